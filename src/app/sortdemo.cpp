@@ -1,0 +1,9 @@
+#include "app/UnitMain.h"
+
+int main() {
+    ui::Application.Initialize();
+    ui::Application.MainFormOnTaskBar = true;
+    ui::Application.CreateForm(FormMain);
+    ui::Application.Run();
+    return 0;
+}

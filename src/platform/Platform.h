@@ -1,0 +1,217 @@
+// The platform layer the program is written against, and the only header of
+// it that the program includes: an application object with its message loop,
+// forms created from a description held as data, push buttons and labels
+// anchored to their form's edges, a form's native handle, the modal message
+// box, and the pseudo-random generator seeded once per run. Each backend lives
+// in a folder beside this header; the build picks one, so the program has no
+// platform conditionals.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+class TForm;
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+// An event handler is a method of the form, given the object that raised it.
+// A table names it as Handler<&TFormX::Method>, so a misspelt handler does not
+// compile; the form calls it through this plain function pointer.
+using TNotifyEvent = void (*)(TForm& form, TObject* Sender);
+
+namespace detail {
+template <class Method> struct TMethodClass;
+template <class Form> struct TMethodClass<void (Form::*)(TObject*)> { using Type = Form; };
+template <auto Method> void Dispatch(TForm& form, TObject* sender) {
+    using Form = typename TMethodClass<decltype(Method)>::Type;
+    (static_cast<Form&>(form).*Method)(sender);
+}
+} // namespace detail
+
+template <auto Method> inline constexpr TNotifyEvent Handler = &detail::Dispatch<Method>;
+
+// The edges of the form that a control keeps its distance to when the form is
+// resized. Anchored to both edges of an axis, the control stretches; to the
+// far edge only, it moves; otherwise it stays where it was designed.
+enum class TAnchors : std::uint8_t { None = 0, Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+constexpr TAnchors operator|(TAnchors a, TAnchors b) {
+    return static_cast<TAnchors>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool Has(TAnchors set, TAnchors edge) {
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(edge)) != 0;
+}
+
+enum class TControlClass : std::uint8_t { Label, Button };
+enum class TAlignment : std::uint8_t { Left, Center, Right };
+
+inline constexpr int NoTabStop = -1;
+
+// Positions and sizes are in pixels at 96 dots per inch; the backend scales
+// them to the screen's density.
+struct TBounds {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    friend constexpr bool operator==(const TBounds&, const TBounds&) = default;
+};
+
+struct TControlDescription {
+    TControlClass Class;
+    std::string_view Name;
+    TBounds Bounds;
+    TAnchors Anchors;
+    std::string_view Caption; // UTF-8
+    TAlignment Alignment;
+    int TabOrder; // 0 is reached first; NoTabStop for controls that take no focus
+    TNotifyEvent OnClick;
+};
+
+struct TFont {
+    std::string_view Name; // the platform's sans-serif face stands in where it is missing
+    int Height;            // pixels at 96 dots per inch
+};
+
+// A form's whole layout. Its constructor runs at compile time and rejects a
+// table whose tab order has gaps or repeats, a button without a handler or a
+// label that would take focus, so such a layout never builds.
+struct TFormDescription {
+    consteval TFormDescription(std::string_view name, std::string_view caption, int clientWidth,
+                               int clientHeight, TFont font,
+                               std::span<const TControlDescription> controls)
+        : Name(name), Caption(caption), ClientWidth(clientWidth), ClientHeight(clientHeight),
+          Font(font), Controls(controls) {
+        Validate();
+    }
+
+    std::string_view Name;
+    std::string_view Caption; // UTF-8
+    int ClientWidth;          // pixels at 96 dots per inch
+    int ClientHeight;
+    TFont Font; // inherited by every control
+    std::span<const TControlDescription> Controls;
+
+private:
+    // Throwing here is how a consteval function refuses to compile.
+    static consteval void Require(bool condition, const char* fault) {
+        if (!condition) {
+            throw fault;
+        }
+    }
+
+    consteval void Validate() const {
+        int tabStops = 0;
+        for (const TControlDescription& control : Controls) {
+            Require(!control.Name.empty(), "every control needs a name");
+            for (const TControlDescription& other : Controls) {
+                Require(&other == &control || other.Name != control.Name, "duplicate control name");
+            }
+            const bool isButton = control.Class == TControlClass::Button;
+            Require(isButton == (control.OnClick != nullptr), "exactly the buttons have a handler");
+            Require(isButton == (control.TabOrder != NoTabStop), "exactly the buttons take focus");
+            tabStops += isButton ? 1 : 0;
+        }
+        for (int position = 0; position < tabStops; ++position) {
+            int holders = 0;
+            for (const TControlDescription& control : Controls) {
+                holders += control.TabOrder == position ? 1 : 0;
+            }
+            Require(holders == 1, "tab orders must be 0, 1, 2, ... without gaps or repeats");
+        }
+    }
+};
+
+// The native window handle of a form: an X11 window id or a Win32 HWND.
+enum class THandle : std::uintptr_t {};
+
+// A control built from one row of its form's description. The form owns it.
+class TControl : public TObject {
+public:
+    explicit TControl(const TControlDescription& description) : Description(description) {}
+
+    std::string_view Name() const { return Description.Name; }
+
+private:
+    const TControlDescription& Description;
+};
+
+class TForm : public TObject {
+public:
+    explicit TForm(const TFormDescription& description);
+    ~TForm() override;
+
+    // Closing the application's main form ends its message loop.
+    void Close();
+    THandle Handle() const;
+
+private:
+    friend class TApplication;
+    struct TImpl;
+    std::unique_ptr<TImpl> Impl;
+};
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Connects to the windowing system. Where that is impossible it prints one
+    // line saying why and ends the process with a non-zero code.
+    void Initialize();
+
+    // Every backend gives the main form its own taskbar button, which is what
+    // true asks for; there is no hidden owner window to carry it instead.
+    bool MainFormOnTaskBar = false;
+
+    // Creates a form of the given class, which the application owns from then
+    // on; the first form created becomes the main form.
+    template <class Form> void CreateForm(Form*& reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        Adopt(std::move(form));
+    }
+
+    TForm* MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
+
+    // Shows the main form and dispatches messages until it closes; then the
+    // run is over, and the forms and the connection to the windowing system
+    // are released. Initialize may start another run after it.
+    void Run();
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    struct TImpl;
+    std::unique_ptr<TImpl> Impl;
+    std::vector<std::unique_ptr<TForm>> Forms; // destroyed before Impl
+};
+
+extern TApplication Application;
+
+// The modal message box, owned by and disabling `owner` until dismissed.
+// MB_OK, one OK button and no icon, is the only type the program uses.
+inline constexpr unsigned MB_OK = 0;
+inline constexpr int IDOK = 1;
+int MessageBoxW(THandle owner, const wchar_t* text, const wchar_t* caption, unsigned type);
+
+// A pseudo-random integer uniform over 0..bound-1 (0 < bound). The generator
+// is seeded once from the clocks before the program's own code runs, and
+// every call continues its sequence.
+int Random(int bound);
+
+} // namespace ui
