@@ -22,11 +22,12 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 void WriteExactX11Title(QWidget& window) {
+    // The offscreen platform offers this interface too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const QByteArray title = window.windowTitle().toUtf8();
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.winId()), Atom(connection, "_NET_WM_NAME"),
