@@ -9,41 +9,20 @@ using ui::TAlignment;
 using ui::TAnchors;
 using ui::TControlClass;
 
+// clang-format off
 constexpr ui::TControlDescription FormMainControls[] = {
-    // Class, Name, {Left, Top, Width, Height}, Anchors, Caption, Alignment, TabOrder, OnClick
-    {TControlClass::Label,
-     "Label1",
-     {397, 593, 309, 13},
-     TAnchors::Right | TAnchors::Bottom,
-     "Exchange sort of 1000 random integers",
-     TAlignment::Right,
-     ui::NoTabStop,
-     nullptr},
-    {TControlClass::Button,
-     "ButtonCancel",
-     {623, 39, 83, 25},
-     TAnchors::Top | TAnchors::Right,
-     "Cancel",
-     TAlignment::Center,
-     0,
-     ui::Handler<&TFormMain::ButtonCancelClick>},
-    {TControlClass::Button,
-     "ButtonOk",
-     {623, 8, 83, 25},
-     TAnchors::Top | TAnchors::Right,
-     "Ok",
-     TAlignment::Center,
-     1,
-     ui::Handler<&TFormMain::ButtonOkClick>},
-    {TControlClass::Button,
-     "btnSoftArray",
-     {529, 129, 177, 25},
-     TAnchors::Top | TAnchors::Right,
-     "Fill, sort and check array",
-     TAlignment::Center,
-     2,
-     ui::Handler<&TFormMain::btnSoftArrayClick>},
+//   Class                 Name            Left Top  Wid  Hgt  Anchors
+//   Caption                                  Alignment           TabOrder       OnClick
+    {TControlClass::Label,  "Label1",       {397, 593, 309, 13}, TAnchors::Right | TAnchors::Bottom,
+     "Exchange sort of 1000 random integers", TAlignment::Right,  ui::NoTabStop, {}},
+    {TControlClass::Button, "ButtonCancel", {623,  39,  83, 25}, TAnchors::Top | TAnchors::Right,
+     "Cancel",                                TAlignment::Center, 0,             ui::Handler<&TFormMain::ButtonCancelClick>},
+    {TControlClass::Button, "ButtonOk",     {623,   8,  83, 25}, TAnchors::Top | TAnchors::Right,
+     "Ok",                                    TAlignment::Center, 1,             ui::Handler<&TFormMain::ButtonOkClick>},
+    {TControlClass::Button, "btnSoftArray", {529, 129, 177, 25}, TAnchors::Top | TAnchors::Right,
+     "Fill, sort and check array",            TAlignment::Center, 2,             ui::Handler<&TFormMain::btnSoftArrayClick>},
 };
+// clang-format on
 
 constexpr ui::TFormDescription FormMainDescription{"FormMain", "Sort Demo",    714,
                                                    614,        {"Tahoma", 11}, FormMainControls};

@@ -27,8 +27,13 @@ public:
 
 // An event handler is a method of the form, given the object that raised it.
 // A table names it as Handler<&TFormX::Method>, so a misspelt handler does not
-// compile; the form calls it through this plain function pointer.
-using TNotifyEvent = void (*)(TForm& form, TObject* Sender);
+// compile; the form calls it through a plain function pointer. Whether one is
+// assigned is kept apart, because a compile-time check cannot always compare a
+// function's address with null (it cannot in UndefinedBehaviorSanitizer builds).
+struct TNotifyEvent {
+    void (*Invoke)(TForm& form, TObject* Sender) = nullptr;
+    bool Assigned = false;
+};
 
 namespace detail {
 template <class Method> struct TMethodClass;
@@ -39,7 +44,7 @@ template <auto Method> void Dispatch(TForm& form, TObject* sender) {
 }
 } // namespace detail
 
-template <auto Method> inline constexpr TNotifyEvent Handler = &detail::Dispatch<Method>;
+template <auto Method> inline constexpr TNotifyEvent Handler{&detail::Dispatch<Method>, true};
 
 // The edges of the form that a control keeps its distance to when the form is
 // resized. Anchored to both edges of an axis, the control stretches; to the
@@ -76,8 +81,8 @@ struct TControlDescription {
     TAnchors Anchors;
     std::string_view Caption; // UTF-8
     TAlignment Alignment;
-    int TabOrder; // 0 is reached first; NoTabStop for controls that take no focus
-    TNotifyEvent OnClick;
+    int TabOrder;         // 0 is reached first; NoTabStop for controls that take no focus
+    TNotifyEvent OnClick; // {} for none
 };
 
 struct TFont {
@@ -120,7 +125,7 @@ private:
                 Require(&other == &control || other.Name != control.Name, "duplicate control name");
             }
             const bool isButton = control.Class == TControlClass::Button;
-            Require(isButton == (control.OnClick != nullptr), "exactly the buttons have a handler");
+            Require(isButton == control.OnClick.Assigned, "exactly the buttons have a handler");
             Require(isButton == (control.TabOrder != NoTabStop), "exactly the buttons take focus");
             tabStops += isButton ? 1 : 0;
         }

@@ -43,7 +43,7 @@ QWidget* CreateWidget(TForm& form, const TControlDescription& description, TCont
         button->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(
             button, &QPushButton::clicked,
-            [&form, &sender, handler = description.OnClick] { handler(form, &sender); });
+            [&form, &sender, handler = description.OnClick] { handler.Invoke(form, &sender); });
         return button;
     }
     case TControlClass::Label: {

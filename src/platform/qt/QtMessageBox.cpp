@@ -1,7 +1,9 @@
 #include "platform/Platform.h"
 #include "platform/qt/X11Title.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -14,6 +16,7 @@ int MessageBoxW(THandle owner, const wchar_t* text, const wchar_t* caption, unsi
     box.setText(QString::fromWCharArray(text));
     box.setWindowTitle(QString::fromWCharArray(caption));
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles decorate it; the box has no icon
     box.winId(); // creates the native window, so its title can be corrected before it maps
     WriteExactX11Title(box);
     box.exec();

@@ -14,9 +14,9 @@ using ui::TControlClass;
 constexpr auto Click = ui::Handler<&TFormProbe::ButtonClick>;
 constexpr ui::TBounds Place{0, 0, 10, 10};
 
+// clang-format off
 constexpr ui::TControlDescription Controls[] = {
-    {TControlClass::Label, "Label1", Place, TAnchors::None, "", TAlignment::Left, ui::NoTabStop,
-     nullptr},
+    {TControlClass::Label, "Label1", Place, TAnchors::None, "", TAlignment::Left, ui::NoTabStop, {}},
     {TControlClass::Button, "Button1", Place, TAnchors::None, "", TAlignment::Center, 0, Click},
 #if LAYOUT_CASE == 0
     {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 1, Click},
@@ -25,12 +25,13 @@ constexpr ui::TControlDescription Controls[] = {
 #elif LAYOUT_CASE == 2 // a gap in the tab order
     {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 2, Click},
 #elif LAYOUT_CASE == 3 // a button nobody handles
-    {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 1, nullptr},
+    {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 1, {}},
 #elif LAYOUT_CASE == 4 // a label in the tab order
-    {TControlClass::Label, "Label2", Place, TAnchors::None, "", TAlignment::Left, 1, nullptr},
+    {TControlClass::Label, "Label2", Place, TAnchors::None, "", TAlignment::Left, 1, {}},
 #elif LAYOUT_CASE == 5 // one name for two controls
     {TControlClass::Button, "Button1", Place, TAnchors::None, "", TAlignment::Center, 1, Click},
 #endif
 };
+// clang-format on
 
 constexpr ui::TFormDescription Description{"FormProbe", "", 100, 100, {"Tahoma", 11}, Controls};

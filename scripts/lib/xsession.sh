@@ -1,0 +1,92 @@
+# A virtual X display with a window manager and a D-Bus session, and the
+# helpers that find the program's windows on it. Sourced by the run script and
+# the end-to-end test; stop_virtual_display ends everything it started.
+
+XSESSION_PIDS=()
+
+start_virtual_display() {
+    local fifo
+    fifo=$(mktemp -u) && mkfifo "$fifo" || return 1
+    # -displayfd picks a free display number and writes it once the server is ready.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XSESSION_PIDS+=($!)
+    local number
+    read -r -t 20 number <"$fifo"
+    rm -f "$fifo"
+    [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$number"
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    eval "$(dbus-launch --sh-syntax)"
+    XSESSION_PIDS+=("$DBUS_SESSION_BUS_PID")
+    openbox >/dev/null 2>&1 &
+    XSESSION_PIDS+=($!)
+    local tries
+    for tries in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not start" >&2
+    return 1
+}
+
+stop_virtual_display() {
+    local pid
+    for pid in "${XSESSION_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${XSESSION_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    XSESSION_PIDS=()
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+}
+
+# Prints the id of the visible window titled exactly $1 once it is mapped.
+wait_for_window() {
+    local title=$1 tries id
+    for tries in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Prints the id of a visible window of process $2 that is transient for window $1.
+wait_for_transient() {
+    local owner=$1 tries id
+    for tries in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$2" 2>/dev/null); do
+            if [ "$(transient_owner "$id")" = "$owner" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+transient_owner() {
+    local owner
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*')
+    [ -n "$owner" ] && echo $((owner))
+}
+
+# Waits up to $2 seconds for process $1 to end and returns its exit code, or
+# 124 if it is still running.
+wait_for_exit() {
+    local pid=$1 tenths=$(($2 * 10))
+    while kill -0 "$pid" 2>/dev/null && [ "$tenths" -gt 0 ]; do
+        sleep 0.1
+        tenths=$((tenths - 1))
+    done
+    kill -0 "$pid" 2>/dev/null && return 124
+    wait "$pid"
+}
+
+# Clicks at ($2, $3) in window $1's client area, in pixels at 96 dots per inch.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}

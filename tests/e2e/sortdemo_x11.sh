@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs the built program on a virtual X display under a real window manager and
+# drives it as a user would: the window's size and placement, a click on the
+# sort button, the message box, and each way of closing the program.
+# Usage: sortdemo_x11.sh PATH_TO_SORTDEMO
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+
+failures=0
+passes=0
+check() { # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+start_virtual_display || exit 1
+trap 'stop_virtual_display' EXIT
+
+# Starts the program; sets PID and MAIN (its main window).
+start_program() {
+    "$program" &
+    PID=$!
+    MAIN=$(wait_for_window "Sort Demo") || { echo "FAIL: the main window did not appear"; exit 1; }
+}
+
+# Layout in pixels at 96 dots per inch: centres of Ok, Cancel and the sort button.
+OK_X=664 OK_Y=20 CANCEL_X=664 CANCEL_Y=51 SORT_X=617 SORT_Y=141
+
+start_program
+check "client area is 714 x 614" test "$(xwininfo -id "$MAIN" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')" = 714x614
+hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)
+check "no position chosen by the program" bash -c '! grep -qi "specified location" <<<"$0"' "$hints"
+check "resizable" bash -c '! grep -q "maximum size" <<<"$0"' "$hints"
+
+click_at "$MAIN" $SORT_X $SORT_Y
+BOX=$(wait_for_transient "$MAIN" "$PID")
+check "the sort button opens a box transient for the main window" test -n "$BOX"
+if [ -n "$BOX" ]; then
+    # xprop shows a present but empty text property as "NAME(TYPE) = ".
+    check "the box's WM_NAME is empty" bash -c 'xprop -id "$0" WM_NAME | grep -qx "WM_NAME(STRING) = "' "$BOX"
+    check "the box's _NET_WM_NAME is empty" bash -c 'xprop -id "$0" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = "' "$BOX"
+    check "the box is modal" bash -c 'xprop -id "$0" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL' "$BOX"
+    click_at "$MAIN" $OK_X $OK_Y
+    sleep 0.5
+    check "the main window takes no click while the box is up" kill -0 "$PID"
+    # The click on the main window made the window manager focus it; give the
+    # focus back to the box, as a user would, before pressing Return.
+    timeout 10 xdotool windowactivate --sync "$BOX"
+    xdotool key Return
+    sleep 0.5
+    check "Return dismisses the box" bash -c '! xdotool search --onlyvisible --pid "$0" 2>/dev/null | grep -qx "$1"' "$PID" "$BOX"
+fi
+click_at "$MAIN" $OK_X $OK_Y
+wait_for_exit "$PID" 10
+check "Ok ends the program with exit code 0" test $? -eq 0
+
+start_program
+click_at "$MAIN" $CANCEL_X $CANCEL_Y
+wait_for_exit "$PID" 10
+check "Cancel ends the program with exit code 0" test $? -eq 0
+
+start_program
+wmctrl -i -c "$MAIN"
+wait_for_exit "$PID" 10
+check "the window manager's close ends the program with exit code 0" test $? -eq 0
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
