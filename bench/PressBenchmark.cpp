@@ -1,12 +1,21 @@
-// One press of the sort button without the window: fill, sort, verify. The
-// plain if-swap loop runs beside it so that one run shows both figures.
+// One press of the sort button without the window: fill, sort, verify, with
+// the plain if-swap loop and with each kernel this processor runs, so that
+// one run shows every figure side by side. The time column is nanoseconds per
+// press; tsc/cmp is time-stamp-counter cycles per comparison. On a shared
+// machine, compare the "min" rows of a run with --benchmark_repetitions.
 #include "platform/common/RandomGenerator.h"
 #include "sorting/ArraySort.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <string>
 #include <utility>
+#include <vector>
+#include <x86intrin.h>
 
 namespace {
+
+constexpr double Comparisons = 499'500;
 
 // The sort exactly as one would first write it.
 void PlainIfSwapSort(std::span<std::int32_t> values) {
@@ -20,24 +29,57 @@ void PlainIfSwapSort(std::span<std::int32_t> values) {
     }
 }
 
-template <void (*Sort)(std::span<std::int32_t>)> void Press(benchmark::State& state) {
+template <class Sort> void Press(benchmark::State& state, Sort sort) {
     ui::detail::TRandomGenerator generator(1);
     sorting::TSoftArray values{};
+    const std::uint64_t started = __rdtsc();
     for (auto _ : state) {
         sorting::FillArray(values, [&](int bound) {
             return static_cast<std::int32_t>(generator.Below(static_cast<std::uint32_t>(bound)));
         });
-        Sort(values);
+        sort(values);
         benchmark::DoNotOptimize(sorting::IsNonDecreasing(values));
     }
-    state.counters["comparisons/s"] =
-        benchmark::Counter(499'500.0, benchmark::Counter::kIsIterationInvariantRate);
+    const std::uint64_t cycles = __rdtsc() - started;
+    state.counters["tsc/cmp"] =
+        static_cast<double>(cycles) / static_cast<double>(state.iterations()) / Comparisons;
 }
 
-BENCHMARK(Press<PlainIfSwapSort>)->Name("press/plain_if_swap")->Unit(benchmark::kMicrosecond);
-BENCHMARK(Press<sorting::ExchangeSort>)
-    ->Name("press/carried_minimum")
-    ->Unit(benchmark::kMicrosecond);
+const char* Name(sorting::TKernel kernel) {
+    switch (kernel) {
+    case sorting::TKernel::Scalar:
+        return "press/wavefront_scalar";
+    case sorting::TKernel::Sse41:
+        return "press/wavefront_sse41";
+    case sorting::TKernel::Avx2:
+        return "press/wavefront_avx2";
+    case sorting::TKernel::Avx512:
+        return "press/wavefront_avx512";
+    }
+    return "press/unknown";
+}
+
+double Fastest(const std::vector<double>& values) {
+    return *std::ranges::min_element(values);
+}
+
+void Configure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kNanosecond)->ComputeStatistics("min", Fastest);
+}
+
+const bool Registered = [] {
+    Configure(benchmark::RegisterBenchmark("press/plain_if_swap", Press<decltype(&PlainIfSwapSort)>,
+                                           &PlainIfSwapSort));
+    for (const sorting::TKernel kernel : sorting::AllKernels) {
+        if (sorting::KernelRuns(kernel)) {
+            auto sort = [kernel](std::span<std::int32_t> values) {
+                sorting::ExchangeSortPasses(values, sorting::FullPassCount(values.size()), kernel);
+            };
+            Configure(benchmark::RegisterBenchmark(Name(kernel), Press<decltype(sort)>, sort));
+        }
+    }
+    return true;
+}();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "sorting/ArraySort.h"
 
-#include <algorithm>
+#include "sorting/kernels/Kernels.h"
+
 #include <utility>
 
 namespace sorting {
@@ -21,21 +22,41 @@ TSortCounts ExchangeSortReference(std::span<std::int32_t> values, std::size_t pa
     return counts;
 }
 
-// Within a pass the value moving down is always the smaller of the pair just
-// compared, so instead of swapping in memory the pass carries it: each step
-// stores the larger of (carried, element) one place up and keeps the smaller.
-// Equal values are interchangeable, so this leaves exactly the array the
-// swapping loop leaves, with one load and one store per comparison.
-void ExchangeSortPasses(std::span<std::int32_t> values, std::size_t passes) {
-    const std::size_t length = values.size();
-    for (std::size_t first = 0; first < passes; ++first) {
-        std::int32_t carried = values[length - 1];
-        for (std::size_t k = length - 1; k-- > first;) {
-            const std::int32_t current = values[k];
-            values[k + 1] = std::max(carried, current);
-            carried = std::min(carried, current);
+bool KernelRuns(TKernel kernel) {
+    switch (kernel) {
+    case TKernel::Scalar:
+        return true;
+    case TKernel::Sse41:
+        return __builtin_cpu_supports("sse4.1");
+    case TKernel::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case TKernel::Avx512:
+        return __builtin_cpu_supports("avx512f");
+    }
+    return false;
+}
+
+TKernel FastestKernel() {
+    for (const TKernel kernel : {TKernel::Avx512, TKernel::Avx2, TKernel::Sse41}) {
+        if (KernelRuns(kernel)) {
+            return kernel;
         }
-        values[first] = carried;
+    }
+    return TKernel::Scalar;
+}
+
+void ExchangeSortPasses(std::span<std::int32_t> values, std::size_t passes, TKernel kernel) {
+    const auto length = static_cast<std::ptrdiff_t>(values.size());
+    const auto count = static_cast<std::ptrdiff_t>(passes);
+    switch (kernel) {
+    case TKernel::Scalar:
+        return kernels::WavefrontScalar(values.data(), length, count);
+    case TKernel::Sse41:
+        return kernels::WavefrontSse41(values.data(), length, count);
+    case TKernel::Avx2:
+        return kernels::WavefrontAvx2(values.data(), length, count);
+    case TKernel::Avx512:
+        return kernels::WavefrontAvx512(values.data(), length, count);
     }
 }
 

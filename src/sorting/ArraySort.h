@@ -40,12 +40,24 @@ constexpr std::size_t FullPassCount(std::size_t length) {
 // compare the states part-way; it is the oracle for the fast kernel.
 TSortCounts ExchangeSortReference(std::span<std::int32_t> values, std::size_t passes);
 
-// The same exchanges with the same result after any number of passes, written
-// so that the compiler can keep the carried value in a register.
-void ExchangeSortPasses(std::span<std::int32_t> values, std::size_t passes);
+// The ways to run the same exchanges: a wavefront of passes in plain integer
+// code, or in vector registers of 4, 8 or 16 lanes. Each leaves exactly the
+// array the stated loop leaves after any number of passes.
+enum class TKernel { Scalar, Sse41, Avx2, Avx512 };
+
+inline constexpr TKernel AllKernels[] = {TKernel::Scalar, TKernel::Sse41, TKernel::Avx2,
+                                         TKernel::Avx512};
+
+// Whether this processor (and its operating system) runs the kernel.
+bool KernelRuns(TKernel kernel);
+TKernel FastestKernel();
+
+// The first `passes` passes (at most FullPassCount) with the given kernel,
+// which must run here.
+void ExchangeSortPasses(std::span<std::int32_t> values, std::size_t passes, TKernel kernel);
 
 inline void ExchangeSort(std::span<std::int32_t> values) {
-    ExchangeSortPasses(values, FullPassCount(values.size()));
+    ExchangeSortPasses(values, FullPassCount(values.size()), FastestKernel());
 }
 
 // True when every element is less than or equal to its successor; stops at the

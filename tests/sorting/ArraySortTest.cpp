@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 struct TInputCase {
     std::string Name;
     TSoftArray Values;
+
+    friend void PrintTo(const TInputCase& input, std::ostream* out) { *out << input.Name; }
 };
 
 TSoftArray Generate(auto&& valueAt) {
@@ -74,29 +77,110 @@ TEST_P(ExchangeSortCases, SortsByExchangingExactlyTheInversions) {
     EXPECT_EQ(counts.Comparisons, 499'500U);
 }
 
-// A sorted result proves little, since any sort gives it; the states after a
-// given number of passes are particular to this sort, so the fast kernel must
-// match the stated loop there too.
-TEST_P(ExchangeSortCases, FastKernelMatchesTheStatedLoopPartWay) {
-    for (const std::size_t passes :
-         {0U, 1U, 2U, 3U, 4U, 7U, 8U, 9U, 15U, 16U, 17U, 500U, 998U, 999U}) {
-        TSoftArray reference = GetParam().Values;
-        TSoftArray fast = GetParam().Values;
-        sorting::ExchangeSortReference(reference, passes);
-        sorting::ExchangeSortPasses(fast, passes);
-        EXPECT_EQ(fast, reference) << "after " << passes << " passes";
-    }
-    TSoftArray whole = GetParam().Values;
-    sorting::ExchangeSort(whole);
-    EXPECT_TRUE(sorting::IsNonDecreasing(whole));
-}
-
 INSTANTIATE_TEST_SUITE_P(Inputs, ExchangeSortCases, testing::ValuesIn(InputCases()),
                          [](const auto& info) { return info.param.Name; });
 
+std::string KernelName(sorting::TKernel kernel) {
+    switch (kernel) {
+    case sorting::TKernel::Scalar:
+        return "Scalar";
+    case sorting::TKernel::Sse41:
+        return "Sse41";
+    case sorting::TKernel::Avx2:
+        return "Avx2";
+    case sorting::TKernel::Avx512:
+        return "Avx512";
+    }
+    return "Unknown";
+}
+
+} // namespace
+
+namespace sorting {
+void PrintTo(TKernel kernel, std::ostream* out) {
+    *out << KernelName(kernel);
+}
+} // namespace sorting
+
+namespace {
+
+// A sorted result proves little, since any sort gives it. The states part-way
+// are particular to this sort, so every kernel must leave exactly the stated
+// loop's array after any number of passes: each count up to well past the
+// widest wavefront (96 passes) and its second, then every fiftieth, and the end.
+class KernelCases : public testing::TestWithParam<std::tuple<sorting::TKernel, TInputCase>> {
+protected:
+    void SetUp() override {
+        if (!sorting::KernelRuns(Kernel())) {
+            GTEST_SKIP() << "this processor lacks the instructions";
+        }
+    }
+    sorting::TKernel Kernel() const { return std::get<0>(GetParam()); }
+};
+
+TEST_P(KernelCases, MatchesTheStatedLoopPartWay) {
+    const TSoftArray& input = std::get<1>(GetParam()).Values;
+    TSoftArray reference = input;
+    for (std::size_t passes = 0; passes <= 999; ++passes) {
+        if (passes > 0) { // pass p of the whole array is the first pass of its tail from p - 1
+            sorting::ExchangeSortReference(std::span(reference).subspan(passes - 1), 1);
+        }
+        if (passes > 200 && passes % 50 != 0 && passes < 997) {
+            continue;
+        }
+        TSoftArray fast = input;
+        sorting::ExchangeSortPasses(fast, passes, Kernel());
+        ASSERT_EQ(fast, reference) << "after " << passes << " passes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, KernelCases,
+                         testing::Combine(testing::ValuesIn(sorting::AllKernels),
+                                          testing::ValuesIn(InputCases())),
+                         [](const auto& info) {
+                             return KernelName(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).Name;
+                         });
+
+class KernelRandomArrays : public testing::TestWithParam<sorting::TKernel> {};
+
+// Lengths around the wavefront sizes exercise where a wavefront fits or must
+// fall back to single passes, at every number of passes.
+TEST_P(KernelRandomArrays, MatchTheStatedLoopForEveryLengthAndPassCount) {
+    if (!sorting::KernelRuns(GetParam())) {
+        GTEST_SKIP() << "this processor lacks the instructions";
+    }
+    std::mt19937 engine(99);
+    std::uniform_int_distribution<std::int32_t> values(-50, 50);
+    for (const std::size_t length :
+         {1, 2, 3, 8, 15, 16, 17, 31, 32, 33, 63, 64, 65, 66, 100, 129}) {
+        for (std::size_t passes = 0; passes <= sorting::FullPassCount(length); ++passes) {
+            std::vector<std::int32_t> reference(length);
+            for (std::int32_t& value : reference) {
+                value = values(engine);
+            }
+            std::vector<std::int32_t> fast = reference;
+            sorting::ExchangeSortReference(reference, passes);
+            sorting::ExchangeSortPasses(fast, passes, GetParam());
+            ASSERT_EQ(fast, reference) << "length " << length << ", " << passes << " passes";
+        }
+    }
+    for (int round = 0; round < 50; ++round) {
+        TSoftArray reference = Generate([&](std::size_t) { return values(engine) * 40000000; });
+        TSoftArray fast = reference;
+        const std::size_t passes = std::uniform_int_distribution<std::size_t>(0, 999)(engine);
+        sorting::ExchangeSortReference(reference, passes);
+        sorting::ExchangeSortPasses(fast, passes, GetParam());
+        ASSERT_EQ(fast, reference) << passes << " passes";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, KernelRandomArrays, testing::ValuesIn(sorting::AllKernels),
+                         [](const auto& info) { return KernelName(info.param); });
+
 TEST(ExchangeSort, EachPassCarriesTheSmallestRemainingValueDown) {
     TSoftArray values = Generate([](std::size_t k) { return static_cast<std::int32_t>(999 - k); });
-    sorting::ExchangeSortPasses(values, 1);
+    sorting::ExchangeSortReference(values, 1);
     EXPECT_EQ(values[0], 0);
     // The rest moved up one place, unchanged in order.
     for (std::size_t k = 1; k < values.size(); ++k) {
