@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds with warnings as errors
-# and runs every test; then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests that need no X server.
+# and runs every test; builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the tests that need no X server; then
+# cross-builds the Windows program and runs its tests under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/packages.sh"
-install_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${WINDOWS_PACKAGES[@]}"
 jobs=$(nproc)
 
 cmake -S "$root" -B "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -19,3 +21,10 @@ cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$root/build/sanitize" -j"$jobs" --target sorting_tests platform_common_tests formmain_tests
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen'
+
+cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$root/build/windows" -j"$jobs"
+bash "$root/tests/win32/with_wine.sh" \
+    ctest --test-dir "$root/build/windows" --output-on-failure -j"$jobs"

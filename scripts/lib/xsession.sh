@@ -22,7 +22,7 @@ start_virtual_display() {
     openbox >/dev/null 2>&1 &
     XSESSION_PIDS+=($!)
     local tries
-    for tries in $(seq 50); do
+    for tries in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done

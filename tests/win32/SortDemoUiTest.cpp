@@ -1,0 +1,424 @@
+// Drives sortdemo.exe from outside, as UI automation does on Windows: it
+// starts the program, finds its windows, reads their classes, texts and
+// places, types with SendInput, presses buttons with BM_CLICK and reads the
+// exit code. Run it with the DPI the system should have (96 or 144); it sets
+// that DPI for the program and puts the old one back.
+// Usage: sortdemo_ui_test DPI   (sortdemo.exe lies beside it)
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+int Passed = 0;
+int Failed = 0;
+
+void Check(bool ok, const std::string& what) {
+    if (ok) {
+        ++Passed;
+    } else {
+        ++Failed;
+        std::printf("FAIL: %s\n", what.c_str());
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 10000) {
+    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+        if (condition()) {
+            return true;
+        }
+        Sleep(50);
+    }
+    return condition();
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+// The visible top-level windows of a process.
+std::vector<HWND> TopLevelWindows(DWORD processId) {
+    struct TSearch {
+        DWORD ProcessId;
+        std::vector<HWND> Found;
+    } search{processId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM state) {
+            auto* s = reinterpret_cast<TSearch*>(state);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->ProcessId && IsWindowVisible(window) != FALSE) {
+                s->Found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+HWND FindChild(HWND parent, const std::wstring& text) {
+    for (HWND child : Children(parent)) {
+        if (TextOf(child) == text) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+RECT ClientRectOf(HWND child, HWND parent) {
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::string Describe(const RECT& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+    return text;
+}
+
+bool Same(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+void PressKey(WORD key, bool shift = false) {
+    std::vector<INPUT> inputs;
+    auto add = [&](WORD code, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (shift) {
+        add(VK_SHIFT, 0);
+    }
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (shift) {
+        add(VK_SHIFT, KEYEVENTF_KEYUP);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(300);
+}
+
+std::wstring ProgramPath() {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path = self;
+    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"sortdemo.exe";
+}
+
+// A running sortdemo.exe and its main window.
+class TProgram {
+public:
+    TProgram() {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring command = L"\"" + ProgramPath() + L"\"";
+        if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &Process) == FALSE) {
+            std::printf("cannot start sortdemo.exe (error %lu)\n", GetLastError());
+            std::exit(2);
+        }
+        WaitForInputIdle(Process.hProcess, 10000);
+        WaitUntil([this] {
+            for (HWND window : TopLevelWindows(Process.dwProcessId)) {
+                if (ClassOf(window) == L"TFormMain") {
+                    Main = window;
+                }
+            }
+            return Main != nullptr;
+        });
+        if (Main == nullptr) {
+            std::printf("FAIL: the main window did not appear\n");
+            std::exit(2);
+        }
+    }
+    ~TProgram() {
+        if (WaitForSingleObject(Process.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(Process.hProcess, 99);
+        }
+        CloseHandle(Process.hThread);
+        CloseHandle(Process.hProcess);
+    }
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    HWND Main = nullptr;
+
+    HWND Focus() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(Process.dwThreadId, &info);
+        return info.hwndFocus;
+    }
+
+    // The message box owned by the main window, if one is up.
+    HWND Box() const {
+        for (HWND window : TopLevelWindows(Process.dwProcessId)) {
+            if (ClassOf(window) == L"#32770" && GetWindow(window, GW_OWNER) == Main) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+
+    // The exit code once the process has ended, or -1 if it does not.
+    long ExitCode() const {
+        if (WaitForSingleObject(Process.hProcess, 10000) != WAIT_OBJECT_0) {
+            return -1;
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(Process.hProcess, &code);
+        return static_cast<long>(code);
+    }
+
+private:
+    PROCESS_INFORMATION Process{};
+};
+
+struct TExpectedControl {
+    const wchar_t* Class;
+    const wchar_t* Text;
+    RECT Designed; // left, top, right, bottom at 96 DPI
+    bool Right;    // anchored to the right edge
+    bool Bottom;   // anchored to the bottom edge
+};
+
+const TExpectedControl Expected[] = {
+    {L"Static", L"Exchange sort of 1000 random integers", {397, 593, 706, 606}, true, true},
+    {L"Button", L"Cancel", {623, 39, 706, 64}, true, false},
+    {L"Button", L"Ok", {623, 8, 706, 33}, true, false},
+    {L"Button", L"Fill, sort and check array", {529, 129, 706, 154}, true, false},
+};
+
+class TScale {
+public:
+    explicit TScale(int dpi) : Dpi(dpi) {}
+    int operator()(int designed) const { return MulDiv(designed, Dpi, 96); }
+    RECT operator()(const RECT& r) const {
+        const int left = (*this)(r.left);
+        const int top = (*this)(r.top);
+        return {left, top, left + (*this)(r.right - r.left), top + (*this)(r.bottom - r.top)};
+    }
+
+private:
+    int Dpi;
+};
+
+void CheckWindowAndControls(TProgram& program, const TScale& scale) {
+    Check(TextOf(program.Main) == L"Sort Demo", "the main window's caption");
+    RECT client{};
+    GetClientRect(program.Main, &client);
+    Check(client.right == scale(714) && client.bottom == scale(614),
+          "client area is 714 x 614 scaled, got " + Describe(client));
+    const LONG_PTR style = GetWindowLongPtrW(program.Main, GWL_STYLE);
+    Check((style & WS_OVERLAPPEDWINDOW) == WS_OVERLAPPEDWINDOW,
+          "resizable, with system menu, minimise and maximise boxes");
+    Check(GetWindow(program.Main, GW_OWNER) == nullptr,
+          "no hidden owner carries the taskbar button");
+
+    for (const TExpectedControl& expected : Expected) {
+        const std::string name(expected.Text, expected.Text + std::wcslen(expected.Text));
+        HWND control = FindChild(program.Main, expected.Text);
+        Check(control != nullptr, name + " exists");
+        if (control == nullptr) {
+            continue;
+        }
+        Check(ClassOf(control) == expected.Class,
+              name + " is a native " +
+                  std::string(expected.Class, expected.Class + std::wcslen(expected.Class)));
+        const RECT placed = ClientRectOf(control, program.Main);
+        Check(Same(placed, scale(expected.Designed)),
+              name + " at " + Describe(scale(expected.Designed)) + ", got " + Describe(placed));
+        const LONG_PTR controlStyle = GetWindowLongPtrW(control, GWL_STYLE);
+        const bool isButton = ClassOf(control) == L"Button";
+        Check(((controlStyle & WS_TABSTOP) != 0) == isButton,
+              name + ": only buttons are tab stops");
+        if (!isButton) {
+            Check((controlStyle & SS_TYPEMASK) == SS_RIGHT, name + " is right-justified");
+        }
+    }
+}
+
+void CheckKeyboard(TProgram& program) {
+    HWND cancel = FindChild(program.Main, L"Cancel");
+    HWND ok = FindChild(program.Main, L"Ok");
+    HWND sort = FindChild(program.Main, L"Fill, sort and check array");
+    Check(program.Focus() == cancel, "the focus starts on Cancel");
+
+    SetForegroundWindow(program.Main);
+    for (HWND next : {ok, sort, cancel}) {
+        PressKey(VK_TAB);
+        Check(program.Focus() == next, "Tab moves the focus in the table's order");
+    }
+    PressKey(VK_TAB, true);
+    Check(program.Focus() == sort, "Shift+Tab moves it back");
+    PressKey(VK_TAB);
+
+    for (WORD key : {VK_RETURN, VK_ESCAPE}) {
+        PressKey(key);
+        Check(IsWindow(program.Main) != FALSE && program.Box() == nullptr &&
+                  program.Focus() == cancel,
+              key == VK_RETURN ? "Enter presses no button" : "Escape presses no button");
+    }
+}
+
+void CheckAnchors(TProgram& program, const TScale& scale) {
+    RECT outer{};
+    GetWindowRect(program.Main, &outer);
+    for (const int change : {40, -100}) { // growing stays within the virtual screen at 144 DPI
+        SetWindowPos(program.Main, nullptr, 0, 0, outer.right - outer.left + change,
+                     outer.bottom - outer.top + change, SWP_NOMOVE | SWP_NOZORDER);
+        for (const TExpectedControl& expected : Expected) {
+            RECT moved = scale(expected.Designed);
+            if (expected.Right) {
+                moved.left += change;
+                moved.right += change;
+            }
+            if (expected.Bottom) {
+                moved.top += change;
+                moved.bottom += change;
+            }
+            const RECT placed = ClientRectOf(FindChild(program.Main, expected.Text), program.Main);
+            Check(Same(placed, moved),
+                  "resized by " + std::to_string(change) +
+                      ", a control keeps its distance to its anchored edges: " + Describe(moved) +
+                      ", got " + Describe(placed));
+        }
+    }
+    SetWindowPos(program.Main, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void CheckMessageBox(TProgram& program) {
+    // Posted: a sent BM_CLICK would not return while the box is up.
+    PostMessageW(FindChild(program.Main, L"Fill, sort and check array"), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    Check(WaitUntil([&] { return (box = program.Box()) != nullptr; }),
+          "the sort button brings a message box owned by the main window");
+    if (box == nullptr) {
+        return;
+    }
+    Check(GetWindowTextLengthW(box) == 0, "the box's caption is empty");
+    int buttons = 0;
+    bool sorted = false;
+    bool icon = false;
+    for (HWND child : Children(box)) {
+        if (ClassOf(child) == L"Button") {
+            ++buttons;
+            Check(TextOf(child) == L"OK", "the box's button is OK");
+        } else if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            // Some boxes keep an empty icon control; what counts is an image in it.
+            icon = icon ||
+                   (IsWindowVisible(child) != FALSE && SendMessageW(child, STM_GETICON, 0, 0) != 0);
+        } else if (TextOf(child) == L"Array is sorted.") {
+            sorted = true;
+        }
+    }
+    Check(buttons == 1, "the box has exactly one button");
+    Check(sorted, "the box says \"Array is sorted.\"");
+    Check(!icon, "the box shows no icon");
+    Check(IsWindowEnabled(program.Main) == FALSE,
+          "the main window takes no input while the box is up");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    Check(WaitUntil([&] { return program.Box() == nullptr; }), "OK dismisses the box");
+    Check(WaitUntil([&] { return IsWindowEnabled(program.Main) != FALSE; }),
+          "the main window takes input again");
+}
+
+void CheckExits() {
+    const struct {
+        const char* Name;
+        std::function<void(HWND)> Close;
+    } ways[] = {
+        {"Ok", [](HWND main) { PostMessageW(FindChild(main, L"Ok"), BM_CLICK, 0, 0); }},
+        {"Cancel", [](HWND main) { PostMessageW(FindChild(main, L"Cancel"), BM_CLICK, 0, 0); }},
+        {"the close box (WM_CLOSE)", [](HWND main) { PostMessageW(main, WM_CLOSE, 0, 0); }},
+    };
+    for (const auto& way : ways) {
+        TProgram program;
+        way.Close(program.Main);
+        Check(program.ExitCode() == 0,
+              std::string(way.Name) + " ends the program with exit code 0");
+    }
+}
+
+// Sets the system DPI that programs started from now on see, and puts the
+// old value back at the end.
+class TSystemDpi {
+public:
+    explicit TSystemDpi(DWORD dpi) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS,
+                        nullptr, &Key, nullptr);
+        DWORD size = sizeof Previous;
+        HadValue = RegQueryValueExW(Key, L"LogPixels", nullptr, nullptr,
+                                    reinterpret_cast<BYTE*>(&Previous), &size) == ERROR_SUCCESS;
+        RegSetValueExW(Key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                       sizeof dpi);
+    }
+    ~TSystemDpi() {
+        if (HadValue) {
+            RegSetValueExW(Key, L"LogPixels", 0, REG_DWORD,
+                           reinterpret_cast<const BYTE*>(&Previous), sizeof Previous);
+        } else {
+            RegDeleteValueW(Key, L"LogPixels");
+        }
+        RegCloseKey(Key);
+    }
+    TSystemDpi(const TSystemDpi&) = delete;
+    TSystemDpi& operator=(const TSystemDpi&) = delete;
+
+private:
+    HKEY Key = nullptr;
+    DWORD Previous = 0;
+    bool HadValue = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
+    const TSystemDpi systemDpi(static_cast<DWORD>(dpi));
+    const TScale scale(dpi);
+    {
+        TProgram program;
+        CheckWindowAndControls(program, scale);
+        CheckKeyboard(program);
+        CheckAnchors(program, scale);
+        CheckMessageBox(program);
+        PostMessageW(program.Main, WM_CLOSE, 0, 0);
+        program.ExitCode();
+    }
+    if (dpi == 96) {
+        CheckExits();
+    }
+    std::printf("%d passed, %d failed\n", Passed, Failed);
+    return Failed == 0 ? 0 : 1;
+}
