@@ -45,20 +45,6 @@ template <class Sort> void Press(benchmark::State& state, Sort sort) {
         static_cast<double>(cycles) / static_cast<double>(state.iterations()) / Comparisons;
 }
 
-const char* Name(sorting::TKernel kernel) {
-    switch (kernel) {
-    case sorting::TKernel::Scalar:
-        return "press/wavefront_scalar";
-    case sorting::TKernel::Sse41:
-        return "press/wavefront_sse41";
-    case sorting::TKernel::Avx2:
-        return "press/wavefront_avx2";
-    case sorting::TKernel::Avx512:
-        return "press/wavefront_avx512";
-    }
-    return "press/unknown";
-}
-
 double Fastest(const std::vector<double>& values) {
     return *std::ranges::min_element(values);
 }
@@ -75,7 +61,8 @@ const bool Registered = [] {
             auto sort = [kernel](std::span<std::int32_t> values) {
                 sorting::ExchangeSortPasses(values, sorting::FullPassCount(values.size()), kernel);
             };
-            Configure(benchmark::RegisterBenchmark(Name(kernel), Press<decltype(sort)>, sort));
+            const std::string name = std::string("press/wavefront_") + sorting::KernelName(kernel);
+            Configure(benchmark::RegisterBenchmark(name.c_str(), Press<decltype(sort)>, sort));
         }
     }
     return true;

@@ -22,6 +22,20 @@ TSortCounts ExchangeSortReference(std::span<std::int32_t> values, std::size_t pa
     return counts;
 }
 
+const char* KernelName(TKernel kernel) {
+    switch (kernel) {
+    case TKernel::Scalar:
+        return "scalar";
+    case TKernel::Sse41:
+        return "sse41";
+    case TKernel::Avx2:
+        return "avx2";
+    case TKernel::Avx512:
+        return "avx512";
+    }
+    return "unknown";
+}
+
 bool KernelRuns(TKernel kernel) {
     switch (kernel) {
     case TKernel::Scalar:

@@ -48,6 +48,9 @@ enum class TKernel { Scalar, Sse41, Avx2, Avx512 };
 inline constexpr TKernel AllKernels[] = {TKernel::Scalar, TKernel::Sse41, TKernel::Avx2,
                                          TKernel::Avx512};
 
+// "scalar", "sse41", "avx2" or "avx512", for reports.
+const char* KernelName(TKernel kernel);
+
 // Whether this processor (and its operating system) runs the kernel.
 bool KernelRuns(TKernel kernel);
 TKernel FastestKernel();

@@ -80,20 +80,6 @@ TEST_P(ExchangeSortCases, SortsByExchangingExactlyTheInversions) {
 INSTANTIATE_TEST_SUITE_P(Inputs, ExchangeSortCases, testing::ValuesIn(InputCases()),
                          [](const auto& info) { return info.param.Name; });
 
-std::string KernelName(sorting::TKernel kernel) {
-    switch (kernel) {
-    case sorting::TKernel::Scalar:
-        return "Scalar";
-    case sorting::TKernel::Sse41:
-        return "Sse41";
-    case sorting::TKernel::Avx2:
-        return "Avx2";
-    case sorting::TKernel::Avx512:
-        return "Avx512";
-    }
-    return "Unknown";
-}
-
 } // namespace
 
 namespace sorting {
@@ -138,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, KernelCases,
                          testing::Combine(testing::ValuesIn(sorting::AllKernels),
                                           testing::ValuesIn(InputCases())),
                          [](const auto& info) {
-                             return KernelName(std::get<0>(info.param)) + "_" +
-                                    std::get<1>(info.param).Name;
+                             return std::string(sorting::KernelName(std::get<0>(info.param))) +
+                                    "_" + std::get<1>(info.param).Name;
                          });
 
 class KernelRandomArrays : public testing::TestWithParam<sorting::TKernel> {};
@@ -176,7 +162,9 @@ TEST_P(KernelRandomArrays, MatchTheStatedLoopForEveryLengthAndPassCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, KernelRandomArrays, testing::ValuesIn(sorting::AllKernels),
-                         [](const auto& info) { return KernelName(info.param); });
+                         [](const auto& info) {
+                             return std::string(sorting::KernelName(info.param));
+                         });
 
 TEST(ExchangeSort, EachPassCarriesTheSmallestRemainingValueDown) {
     TSoftArray values = Generate([](std::size_t k) { return static_cast<std::int32_t>(999 - k); });

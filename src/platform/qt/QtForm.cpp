@@ -1,10 +1,10 @@
 #include "platform/common/Anchors.h"
+#include "platform/common/TabOrder.h"
 #include "platform/qt/FormImpl.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 namespace ui {
 
@@ -92,21 +92,14 @@ TForm::TImpl::TImpl(TForm& form, const TFormDescription& description) : Descript
     }
     PlaceControls();
 
-    std::vector<const TPlacedControl*> tabStops;
-    for (const TPlacedControl& placed : Controls) {
-        if (placed.Description.TabOrder != NoTabStop) {
-            tabStops.push_back(&placed);
-        }
-    }
-    std::ranges::sort(tabStops, {},
-                      [](const TPlacedControl* placed) { return placed->Description.TabOrder; });
+    const std::vector<std::size_t> tabStops = detail::TabStopsInOrder(description.Controls);
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        QWidget::setTabOrder(tabStops[i - 1]->Widget, tabStops[i]->Widget);
+        QWidget::setTabOrder(Controls[tabStops[i - 1]].Widget, Controls[tabStops[i]].Widget);
     }
     // Nothing is named as the active control, so the first in tab order gets
     // the focus when the window is first activated.
     if (!tabStops.empty()) {
-        tabStops.front()->Widget->setFocus();
+        Controls[tabStops.front()].Widget->setFocus();
     }
 
     Window.Resized = [this] { PlaceControls(); };

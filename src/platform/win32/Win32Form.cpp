@@ -1,7 +1,7 @@
 #include "platform/common/Anchors.h"
+#include "platform/common/TabOrder.h"
 #include "platform/win32/FormImpl.h"
 
-#include <algorithm>
 #include <commctrl.h>
 #include <string>
 
@@ -100,16 +100,8 @@ TForm::TImpl::TImpl(TForm& form, const TFormDescription& description)
         Controls.push_back({row, std::make_unique<TControl>(row), child});
     }
     // Tab moves through the children in z-order, so put them in tab order.
-    std::vector<const TPlacedControl*> tabStops;
-    for (const TPlacedControl& placed : Controls) {
-        if (placed.Description.TabOrder != NoTabStop) {
-            tabStops.push_back(&placed);
-        }
-    }
-    std::ranges::sort(tabStops, {},
-                      [](const TPlacedControl* placed) { return placed->Description.TabOrder; });
-    for (const TPlacedControl* placed : tabStops) {
-        SetWindowPos(placed->Window, HWND_BOTTOM, 0, 0, 0, 0,
+    for (const std::size_t index : detail::TabStopsInOrder(description.Controls)) {
+        SetWindowPos(Controls[index].Window, HWND_BOTTOM, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     UseDpi(Dpi);
