@@ -22,6 +22,7 @@ struct TAvx2Lanes {
     static TReg Max(TReg a, TReg b) { return _mm256_max_epi32(a, b); }
     // alignr works within 128-bit halves, so the halves are first lined up
     // as {p's high half, o's low half}.
+    template <std::size_t I> static std::int32_t Lane(TReg v) { return _mm256_extract_epi32(v, I); }
     static TReg ShiftIn(TReg o, TReg p) {
         return _mm256_alignr_epi8(o, _mm256_permute2x128_si256(p, o, 0x21), 12);
     }

@@ -6,6 +6,7 @@
 // and then warns about it (GCC bug 105593); the warning is about the header.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 
@@ -21,6 +22,9 @@ struct TAvx512Lanes {
     static TReg Fill(std::int32_t x) { return _mm512_set1_epi32(x); }
     static TReg Min(TReg a, TReg b) { return _mm512_min_epi32(a, b); }
     static TReg Max(TReg a, TReg b) { return _mm512_max_epi32(a, b); }
+    template <std::size_t I> static std::int32_t Lane(TReg v) {
+        return _mm_cvtsi128_si32(_mm512_castsi512_si128(_mm512_alignr_epi32(v, v, I)));
+    }
     static TReg ShiftIn(TReg o, TReg p) { return _mm512_alignr_epi32(o, p, 15); }
 };
 

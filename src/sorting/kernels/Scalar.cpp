@@ -16,6 +16,7 @@ struct TScalarLanes {
     static TReg Fill(std::int32_t x) { return x; }
     static TReg Min(TReg a, TReg b) { return Smaller(a, b); }
     static TReg Max(TReg a, TReg b) { return Larger(a, b); }
+    template <std::size_t I> static std::int32_t Lane(TReg v) { return v; }
     static TReg ShiftIn(TReg /*o*/, TReg p) { return p; }
 };
 

@@ -18,6 +18,7 @@ struct TSse41Lanes {
     static TReg Fill(std::int32_t x) { return _mm_set1_epi32(x); }
     static TReg Min(TReg a, TReg b) { return _mm_min_epi32(a, b); }
     static TReg Max(TReg a, TReg b) { return _mm_max_epi32(a, b); }
+    template <std::size_t I> static std::int32_t Lane(TReg v) { return _mm_extract_epi32(v, I); }
     static TReg ShiftIn(TReg o, TReg p) { return _mm_alignr_epi8(o, p, 12); }
 };
 

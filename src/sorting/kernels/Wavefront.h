@@ -19,19 +19,21 @@
 // leaves. The value pass p puts at k+1 is the one pass p+1 reads at its next
 // step, so it is handed over in a register too: lane g takes what lane g-1
 // put out the step before. Only the first lane reads memory and only the last
-// writes it. Lanes that have not started yet hold INT32_MAX and lanes past the
-// bottom of the array read INT32_MIN; neither changes a value it meets, so
-// every lane starts and stops by the same code.
+// writes it. Lanes that have not started yet hold INT32_MAX, and below the
+// positions the passes cover the first lane takes in INT32_MIN; this padding
+// changes no value it meets, so every lane starts and stops by the same code,
+// and nothing outside the passes' ranges is compared with a real value.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace sorting::kernels {
 namespace {
 
 constexpr std::int32_t Padding = INT32_MAX; // above the array and in lanes not yet started
-constexpr std::int32_t Floor = INT32_MIN;   // below the array
+constexpr std::int32_t Floor = INT32_MIN;   // below the passes' first position
 
 inline std::int32_t Smaller(std::int32_t a, std::int32_t b) {
     return b < a ? b : a;
@@ -56,7 +58,7 @@ inline void SequentialPasses(std::int32_t* values, std::ptrdiff_t length, std::p
 }
 
 // Lanes provides, for a register of Width int32 lanes: Load, Store, Fill, Min,
-// Max and ShiftIn(o, p) = {p[Width-1], o[0], ..., o[Width-2]}. Registers of
+// Max, Lane<i> and ShiftIn(o, p) = {p[Width-1], o[0], ..., o[Width-2]}. Registers of
 // them make one row of lanes, whose steps overlap in the processor.
 template <class Lanes, std::size_t Registers> class TWavefront {
     using TReg = typename Lanes::TReg;
@@ -77,12 +79,13 @@ public:
 
 private:
     TWavefront(std::int32_t* values, std::ptrdiff_t length, std::ptrdiff_t first)
-        : Values(values), Length(length), First(first) {
-        for (std::size_t r = 0; r < Registers; ++r) {
-            Carried[r] = Lanes::Fill(Padding);
-            Out[r] = Lanes::Fill(Padding);
-        }
-    }
+        : Values(values), Length(length), First(first) {}
+
+    // What each lane carries down and what it put out at the last step.
+    struct TLanes {
+        TReg Carried[Registers];
+        TReg Out[Registers];
+    };
 
     // One step of every lane; lane 0 takes the top lane of `input`. Lane g
     // lives in register g % Registers at index g / Registers, so it takes
@@ -90,27 +93,27 @@ private:
     // shift. Registers go from the last down, so each reads the one before it
     // as the previous step left it. The loop is unrolled so that the lanes
     // stay in registers.
-    void Step(TReg input) {
-        const TReg first = Lanes::ShiftIn(Out[Registers - 1], input);
+    static void Step(TLanes& lanes, TReg input) {
+        const TReg first = Lanes::ShiftIn(lanes.Out[Registers - 1], input);
 #pragma GCC unroll 16
         for (std::size_t r = Registers - 1; r > 0; --r) {
-            Exchange(r, Out[r - 1]);
+            Exchange(lanes, r, lanes.Out[r - 1]);
         }
-        Exchange(0, first);
+        Exchange(lanes, 0, first);
     }
 
-    void Exchange(std::size_t r, TReg in) {
-        Out[r] = Lanes::Max(Carried[r], in);
-        Carried[r] = Lanes::Min(Carried[r], in);
+    static void Exchange(TLanes& lanes, std::size_t r, TReg in) {
+        lanes.Out[r] = Lanes::Max(lanes.Carried[r], in);
+        lanes.Carried[r] = Lanes::Min(lanes.Carried[r], in);
     }
 
-    // Lane 0's input at step t: padding that changes no value it meets
-    // where t is above or below the array.
+    // Lane 0's input at step t. Outside the positions these passes cover it
+    // is padding, which leaves every value it meets where it is.
     std::int32_t Input(std::ptrdiff_t t) const {
         if (t >= Length) {
             return Padding;
         }
-        return t >= 0 ? Values[t] : Floor;
+        return t >= First ? Values[t] : Floor;
     }
 
     void Sweep() {
@@ -121,40 +124,50 @@ private:
         // rewrites.
         constexpr std::ptrdiff_t Lag = 2 * PassCount - 1;
         const std::ptrdiff_t firstStore = Length - 1 - Lag;
-        // A lane below the bottom of its pass meets only the sorted values
-        // the earlier passes left there, which are no larger than its own:
-        // its exchanges change nothing. So all lanes run on until the last
-        // has finished, and none needs an ending of its own.
+        // Below the bottom of its pass a lane meets only what the lanes before
+        // it put out there: their final values, then the padding lane 0 took
+        // in. Those are no larger than what it carries, so it only passes
+        // values on. So all lanes run on until the last has finished, and
+        // none needs an ending of its own.
         const std::ptrdiff_t last = First - PassCount;
+        TLanes lanes;
+#pragma GCC unroll 16
+        for (std::size_t r = 0; r < Registers; ++r) {
+            lanes.Carried[r] = Lanes::Fill(Padding);
+            lanes.Out[r] = Lanes::Fill(Padding);
+        }
         for (std::ptrdiff_t t = Length; t >= last; --t) {
             // A load whose top lane is values[t] feeds lane 0 without a shuffle.
-            const bool inside = t - Width + 1 >= 0 && t < Length;
-            Step(inside ? Lanes::Load(Values + t - Width + 1) : Lanes::Fill(Input(t)));
+            const bool inside = t - Width + 1 >= First && t < Length;
+            Step(lanes, inside ? Lanes::Load(Values + t - Width + 1) : Lanes::Fill(Input(t)));
             if (t <= firstStore) {
-                Lanes::Store(Values + t + Lag - Width + 1, Out[Registers - 1]);
+                Lanes::Store(Values + t + Lag - Width + 1, lanes.Out[Registers - 1]);
             }
         }
-        // Now lane g holds the final values of positions last + 2g (carried)
-        // and last + 2g + 1 (put out): together the bottom 2 * PassCount
-        // positions of these passes, the lower half of them already in place.
-        std::int32_t out[PassCount];
-        std::int32_t carried[PassCount];
-        for (std::size_t r = 0; r < Registers; ++r) {
-            Lanes::Store(out + r * Width, Out[r]);
-            Lanes::Store(carried + r * Width, Carried[r]);
-        }
-        for (std::ptrdiff_t g = PassCount / 2; g < PassCount; ++g) {
-            const std::ptrdiff_t slot = (g % Registers) * Width + g / Registers;
-            Values[last + 2 * g] = carried[slot];
-            Values[last + 2 * g + 1] = out[slot];
+        Settle(lanes, std::make_index_sequence<Registers * Width>{});
+    }
+
+    // Now lane g holds the values of positions last + 2g (carried) and
+    // last + 2g + 1 (put out). From lane PassCount / 2 on, these are the final
+    // values of the bottom positions of these passes, First and up; they go
+    // straight from the registers to the array.
+    template <std::size_t... Slot>
+    void Settle(const TLanes& lanes, std::index_sequence<Slot...> /*slots*/) {
+        (SettleLane<Slot / Width, Slot % Width>(lanes), ...);
+    }
+
+    template <std::size_t Register, std::size_t Index> void SettleLane(const TLanes& lanes) {
+        constexpr std::ptrdiff_t g = Register + Registers * Index;
+        if constexpr (g >= PassCount / 2) {
+            const std::ptrdiff_t position = First - PassCount + 2 * g;
+            Values[position] = Lanes::template Lane<Index>(lanes.Carried[Register]);
+            Values[position + 1] = Lanes::template Lane<Index>(lanes.Out[Register]);
         }
     }
 
     std::int32_t* Values;
     std::ptrdiff_t Length;
     std::ptrdiff_t First;
-    TReg Carried[Registers];
-    TReg Out[Registers];
 };
 
 } // namespace
