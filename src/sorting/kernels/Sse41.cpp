@@ -1,4 +1,5 @@
-// Four lanes in a 128-bit register (SSE4.1 brings the 32-bit signed min/max).
+// Four lanes in a 128-bit register (SSE4.1 brings the 32-bit signed min/max);
+// seven registers keep 28 passes in flight and fit the 16 XMM registers.
 #include "sorting/kernels/Kernels.h"
 #include "sorting/kernels/Wavefront.h"
 
@@ -25,7 +26,7 @@ struct TSse41Lanes {
 } // namespace
 
 void WavefrontSse41(std::int32_t* values, std::ptrdiff_t length, std::ptrdiff_t passes) {
-    TWavefront<TSse41Lanes, 6>::Run(values, length, passes);
+    TWavefront<TSse41Lanes, 7>::Run(values, length, passes);
 }
 
 } // namespace sorting::kernels
