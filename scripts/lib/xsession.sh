@@ -17,14 +17,29 @@ start_virtual_display() {
     export DISPLAY=":$number"
     export XDG_RUNTIME_DIR
     XDG_RUNTIME_DIR=$(mktemp -d)
+    local tries
+    for tries in $(seq 100); do
+        xprop -root >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     eval "$(dbus-launch --sh-syntax)"
     XSESSION_PIDS+=("$DBUS_SESSION_BUS_PID")
-    openbox >/dev/null 2>&1 &
-    XSESSION_PIDS+=($!)
-    local tries
-    for tries in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    # A window manager that meets the server before it is quite ready gives
+    # up at once; then it is started again.
+    local attempt wm
+    for attempt in 1 2 3; do
+        openbox >/dev/null 2>&1 &
+        wm=$!
+        for tries in $(seq 100); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                XSESSION_PIDS+=("$wm")
+                return 0
+            fi
+            kill -0 "$wm" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$wm" 2>/dev/null
+        wait "$wm" 2>/dev/null
     done
     echo "the window manager did not start" >&2
     return 1
