@@ -22,10 +22,11 @@ constexpr ui::TControlDescription FormMainControls[] = {
     {TControlClass::Button, "btnSoftArray", {529, 129, 177, 25}, TAnchors::Top | TAnchors::Right,
      "Fill, sort and check array",            TAlignment::Center, 2,             ui::Handler<&TFormMain::btnSoftArrayClick>},
 };
-// clang-format on
 
-constexpr ui::TFormDescription FormMainDescription{"FormMain", "Sort Demo",    714,
-                                                   614,        {"Tahoma", 11}, FormMainControls};
+// Name, caption, client width and height at 96 DPI, font, controls.
+constexpr ui::TFormDescription FormMainDescription{"FormMain", "Sort Demo", 714, 614, {"Tahoma", 11},
+                                                   FormMainControls};
+// clang-format on
 
 } // namespace
 
