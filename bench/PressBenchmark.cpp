@@ -3,8 +3,8 @@
 // one run shows every figure side by side. The time column is nanoseconds per
 // press; tsc/cmp is time-stamp-counter cycles per comparison. On a shared
 // machine, compare the "min" rows of a run with --benchmark_repetitions.
-#include "platform/common/RandomGenerator.h"
-#include "sorting/ArraySort.h"
+#include "platform/Platform.h"
+#include "sorting/SortKernels.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -30,13 +30,10 @@ void PlainIfSwapSort(std::span<std::int32_t> values) {
 }
 
 template <class Sort> void Press(benchmark::State& state, Sort sort) {
-    ui::detail::TRandomGenerator generator(1);
     sorting::TSoftArray values{};
     const std::uint64_t started = __rdtsc();
     for (auto _ : state) {
-        sorting::FillArray(values, [&](int bound) {
-            return static_cast<std::int32_t>(generator.Below(static_cast<std::uint32_t>(bound)));
-        });
+        sorting::FillArray(values, ui::Random);
         sort(values);
         benchmark::DoNotOptimize(sorting::IsNonDecreasing(values));
     }

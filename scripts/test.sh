@@ -19,8 +19,12 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
-cmake --build "$root/build/sanitize" -j"$jobs" --target sorting_tests platform_common_tests formmain_tests
-ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen'
+cmake --build "$root/build/sanitize" -j"$jobs" --target sorting_tests platform_common_tests \
+    first_draws formmain_headless_tests formmain_tests
+# The emulated processors run the plain build's tests only: the sanitizers'
+# shadow memory does not fit under the emulator.
+ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen' \
+    -E '^sorting\.on_'
 
 cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \

@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-x11)
-TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev)
+TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qemu-user)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 
 install_packages() {

@@ -1,4 +1,4 @@
-#include "app/UnitMain.h"
+#include "UnitMain.h"
 
 TFormMain* FormMain = nullptr;
 sorting::TSoftArray SoftArray{};
@@ -9,24 +9,44 @@ using ui::TAlignment;
 using ui::TAnchors;
 using ui::TControlClass;
 
-// clang-format off
 constexpr ui::TControlDescription FormMainControls[] = {
-//   Class                 Name            Left Top  Wid  Hgt  Anchors
-//   Caption                                  Alignment           TabOrder       OnClick
-    {TControlClass::Label,  "Label1",       {397, 593, 309, 13}, TAnchors::Right | TAnchors::Bottom,
-     "Exchange sort of 1000 random integers", TAlignment::Right,  ui::NoTabStop, {}},
-    {TControlClass::Button, "ButtonCancel", {623,  39,  83, 25}, TAnchors::Top | TAnchors::Right,
-     "Cancel",                                TAlignment::Center, 0,             ui::Handler<&TFormMain::ButtonCancelClick>},
-    {TControlClass::Button, "ButtonOk",     {623,   8,  83, 25}, TAnchors::Top | TAnchors::Right,
-     "Ok",                                    TAlignment::Center, 1,             ui::Handler<&TFormMain::ButtonOkClick>},
-    {TControlClass::Button, "btnSoftArray", {529, 129, 177, 25}, TAnchors::Top | TAnchors::Right,
-     "Fill, sort and check array",            TAlignment::Center, 2,             ui::Handler<&TFormMain::btnSoftArrayClick>},
+    {.Class = TControlClass::Label,
+     .Name = "Label1",
+     .Bounds = {.Left = 397, .Top = 593, .Width = 309, .Height = 13},
+     .Anchors = TAnchors::Right | TAnchors::Bottom,
+     .Caption = "Exchange sort of 1000 random integers",
+     .Alignment = TAlignment::Right},
+    {.Class = TControlClass::Button,
+     .Name = "ButtonCancel",
+     .Bounds = {.Left = 623, .Top = 39, .Width = 83, .Height = 25},
+     .Anchors = TAnchors::Top | TAnchors::Right,
+     .Caption = "Cancel",
+     .TabOrder = 0,
+     .OnClick = ui::Handler<&TFormMain::ButtonCancelClick>},
+    {.Class = TControlClass::Button,
+     .Name = "ButtonOk",
+     .Bounds = {.Left = 623, .Top = 8, .Width = 83, .Height = 25},
+     .Anchors = TAnchors::Top | TAnchors::Right,
+     .Caption = "Ok",
+     .TabOrder = 1,
+     .OnClick = ui::Handler<&TFormMain::ButtonOkClick>},
+    {.Class = TControlClass::Button,
+     .Name = "btnSoftArray",
+     .Bounds = {.Left = 529, .Top = 129, .Width = 177, .Height = 25},
+     .Anchors = TAnchors::Top | TAnchors::Right,
+     .Caption = "Fill, sort and check array",
+     .TabOrder = 2,
+     .OnClick = ui::Handler<&TFormMain::btnSoftArrayClick>},
 };
 
-// Name, caption, client width and height at 96 DPI, font, controls.
-constexpr ui::TFormDescription FormMainDescription{"FormMain", "Sort Demo", 714, 614, {"Tahoma", 11},
-                                                   FormMainControls};
-// clang-format on
+constexpr ui::TFormDescription FormMainDescription{
+    .Name = "FormMain",
+    .Caption = "Sort Demo",
+    .ClientWidth = 714,
+    .ClientHeight = 614,
+    .Font = {.Name = "Tahoma", .Height = 11},
+    .Controls = FormMainControls,
+};
 
 } // namespace
 
@@ -44,7 +64,7 @@ void TFormMain::btnSoftArrayClick(ui::TObject* /*Sender*/) {
     sorting::FillArray(SoftArray, ui::Random);
     sorting::ExchangeSort(SoftArray);
     const wchar_t* verdict = IsArraySorted() ? L"Array is sorted." : L"Array is unsorted.";
-    ui::MessageBoxW(Handle(), verdict, L"", ui::MB_OK);
+    ui::MessageBoxW(Handle(), verdict, L"", ui::TMessageBoxType::Ok);
 }
 
 bool TFormMain::IsArraySorted() const {

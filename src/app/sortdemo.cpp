@@ -1,4 +1,4 @@
-#include "app/UnitMain.h"
+#include "UnitMain.h"
 
 int main() {
     ui::Application.Initialize();

@@ -1,6 +1,5 @@
-#include "sorting/ArraySort.h"
-
-#include "sorting/kernels/Kernels.h"
+#include "kernels/Kernels.h"
+#include "sorting/SortKernels.h"
 
 #include <utility>
 
@@ -72,6 +71,10 @@ void ExchangeSortPasses(std::span<std::int32_t> values, std::size_t passes, TKer
     case TKernel::Avx512:
         return kernels::WavefrontAvx512(values.data(), length, count);
     }
+}
+
+void ExchangeSort(std::span<std::int32_t> values) {
+    ExchangeSortPasses(values, FullPassCount(values.size()), FastestKernel());
 }
 
 bool IsNonDecreasing(std::span<const std::int32_t> values) {

@@ -1,4 +1,4 @@
-#include "platform/common/Anchors.h"
+#include "common/Anchors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "sorting/ArraySort.h"
+#include "sorting/SortKernels.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
@@ -165,6 +166,31 @@ INSTANTIATE_TEST_SUITE_P(Kernels, KernelRandomArrays, testing::ValuesIn(sorting:
                          [](const auto& info) {
                              return std::string(sorting::KernelName(info.param));
                          });
+
+// The sort the program calls uses the widest kernel this processor runs. Run
+// under an emulated processor, the test is told which one that must be.
+TEST(Dispatch, PicksTheWidestKernelThatRuns) {
+    const sorting::TKernel fastest = sorting::FastestKernel();
+    EXPECT_TRUE(sorting::KernelRuns(fastest));
+    for (const sorting::TKernel wider : sorting::AllKernels) {
+        if (wider > fastest) {
+            EXPECT_FALSE(sorting::KernelRuns(wider)) << sorting::KernelName(wider);
+        }
+    }
+    if (const char* expected = std::getenv("EXPECTED_FASTEST_KERNEL")) {
+        EXPECT_STREQ(sorting::KernelName(fastest), expected);
+    }
+}
+
+TEST(Dispatch, ExchangeSortLeavesTheStatedLoopsArray) {
+    for (const TInputCase& input : InputCases()) {
+        TSoftArray fast = input.Values;
+        TSoftArray reference = input.Values;
+        sorting::ExchangeSort(fast);
+        sorting::ExchangeSortReference(reference, sorting::FullPassCount(reference.size()));
+        EXPECT_EQ(fast, reference) << input.Name;
+    }
+}
 
 TEST(ExchangeSort, EachPassCarriesTheSmallestRemainingValueDown) {
     TSoftArray values = Generate([](std::size_t k) { return static_cast<std::int32_t>(999 - k); });

@@ -1,18 +1,26 @@
+#include "common/RandomGenerator.h"
 #include "platform/Platform.h"
-#include "platform/common/RandomGenerator.h"
 
 namespace ui {
+
+namespace detail {
 
 namespace {
 
 // Constructed during static initialisation, so the run's seed is drawn once,
 // before the program's own code and before any window exists.
-detail::TRandomGenerator Generator{detail::SeedFromClocks()};
+TRandomGenerator Generator{SeedFromClocks()};
 
 } // namespace
 
+TRandomGenerator& ProcessGenerator() {
+    return Generator;
+}
+
+} // namespace detail
+
 int Random(int bound) {
-    return static_cast<int>(Generator.Below(static_cast<std::uint32_t>(bound)));
+    return static_cast<int>(detail::Generator.Below(static_cast<std::uint32_t>(bound)));
 }
 
 } // namespace ui

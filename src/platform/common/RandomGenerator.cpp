@@ -1,4 +1,4 @@
-#include "platform/common/RandomGenerator.h"
+#include "common/RandomGenerator.h"
 
 #include <chrono>
 

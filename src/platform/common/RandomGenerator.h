@@ -27,4 +27,8 @@ private:
 // so that two runs started within the same second still differ.
 std::uint64_t SeedFromClocks();
 
+// The generator behind ui::Random, seeded once per process; tests copy it to
+// follow the sequence the program draws.
+TRandomGenerator& ProcessGenerator();
+
 } // namespace ui::detail

@@ -1,4 +1,4 @@
-#include "platform/common/TabOrder.h"
+#include "common/TabOrder.h"
 
 #include <algorithm>
 

@@ -1,14 +1,19 @@
-#include "platform/qt/FormImpl.h"
+// The application on Qt Widgets: the QApplication, its event loop, and the
+// message box as a QMessageBox.
+#include "common/Backend.h"
+#include "qt/X11Title.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-namespace ui {
-
-TApplication Application;
+namespace ui::detail {
 
 namespace {
 
@@ -34,24 +39,43 @@ void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
     HeldMessages->push_back(message);
 }
 
-} // namespace
+class TQtApplication final : public TApplicationBackend {
+public:
+    void RunLoop() override { QApplication::exec(); }
 
-struct TApplication::TImpl {
+    void Quit() override { QCoreApplication::quit(); }
+
+    TMessageBoxResult ShowMessageBox(THandle owner, const wchar_t* text, const wchar_t* caption,
+                                     TMessageBoxType /*type*/) override {
+        QMessageBox box(QWidget::find(static_cast<WId>(owner)));
+        // Like a native owned box: its owner takes no input until it is dismissed.
+        box.setWindowModality(Qt::WindowModal);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(QString::fromWCharArray(text));
+        box.setWindowTitle(QString::fromWCharArray(caption));
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles decorate it; the box has none
+        box.winId(); // creates the native window, so its title can be corrected before it maps
+        WriteExactX11Title(box);
+        box.exec();
+        return TMessageBoxResult::Ok;
+    }
+
+private:
     // The program reads no command line, so Qt is given none either.
     int Argc = 1;
     char* Argv[2] = {program_invocation_short_name, nullptr};
     QApplication App{Argc, Argv};
 };
 
-TApplication::TApplication() = default;
+} // namespace
 
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
+std::unique_ptr<TApplicationBackend> ConnectApplicationBackend() {
     std::vector<QString> held;
     HeldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    Impl = std::make_unique<TImpl>();
+    auto application = std::make_unique<TQtApplication>();
     qInstallMessageHandler(previous);
     HeldMessages = nullptr;
     for (const QString& message : held) {
@@ -59,24 +83,7 @@ void TApplication::Initialize() {
     }
     // The loop ends when the main form closes, not when the last window does.
     QApplication::setQuitOnLastWindowClosed(false);
+    return application;
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    if (Forms.empty()) {
-        form->Impl->Window.Closed = [] { QCoreApplication::quit(); };
-    }
-    Forms.push_back(std::move(form));
-}
-
-void TApplication::Run() {
-    if (TForm* main = MainForm()) {
-        main->Impl->Window.show();
-        QApplication::exec();
-    }
-    // The run is over. Forms hold widgets, so they go first; and Qt must be
-    // shut down before exit() starts destroying its own globals.
-    Forms.clear();
-    Impl.reset();
-}
-
-} // namespace ui
+} // namespace ui::detail

@@ -1,12 +1,15 @@
-#include "platform/common/Anchors.h"
-#include "platform/common/TabOrder.h"
-#include "platform/qt/FormImpl.h"
+// A form on Qt Widgets: a top-level QWidget with a QPushButton or a QLabel
+// for each row of its description. Qt scales for the screen's density, so
+// the form works in pixels at 96 dots per inch.
+#include "common/Dpi.h"
+#include "common/FormCore.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <vector>
 
-namespace ui {
+namespace ui::detail {
 
 namespace {
 
@@ -26,106 +29,105 @@ Qt::Alignment ToQt(TAlignment alignment) {
     return Qt::AlignLeft;
 }
 
-QFont FormFont(const TFont& font) {
-    QFont result(FromUtf8(font.Name));
-    result.setStyleHint(QFont::SansSerif);
-    result.setPixelSize(font.Height);
-    return result;
-}
+class TFormWindow final : public QWidget {
+public:
+    explicit TFormWindow(TFormCore& core) : Core(core) {}
 
-QWidget* CreateWidget(TForm& form, const TControlDescription& description, TControl& sender,
-                      QWidget& parent) {
-    switch (description.Class) {
-    case TControlClass::Button: {
-        auto* button = new QPushButton(FromUtf8(description.Caption), &parent);
-        // Enter and Escape belong to no button: only Space or a click presses one.
-        button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(
-            button, &QPushButton::clicked,
-            [&form, &sender, handler = description.OnClick] { handler.Invoke(form, &sender); });
-        return button;
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        Core.ClientResized();
     }
-    case TControlClass::Label: {
-        auto* label = new QLabel(FromUtf8(description.Caption), &parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(ToQt(description.Alignment) | Qt::AlignTop);
-        return label;
+
+    void closeEvent(QCloseEvent* event) override {
+        QWidget::closeEvent(event);
+        Core.Closed();
     }
+
+private:
+    TFormCore& Core;
+};
+
+class TQtForm final : public TFormBackend {
+public:
+    explicit TQtForm(TFormCore& core) : Core(core), Window(core) {
+        const TFormDescription& description = core.Description();
+        Window.setObjectName(FromUtf8(description.Name));
+        Window.setWindowTitle(FromUtf8(description.Caption));
+        QPalette palette = Window.palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+        Window.setPalette(palette);
+        Window.setAutoFillBackground(true);
+        // Only the size: where the window opens is the window manager's choice.
+        Window.resize(description.ClientWidth, description.ClientHeight);
     }
-    return nullptr;
-}
+
+    void CreateControl(std::size_t index, const TControlDescription& row) override {
+        QWidget* widget = nullptr;
+        switch (row.Class) {
+        case TControlClass::Button: {
+            auto* button = new QPushButton(FromUtf8(row.Caption), &Window);
+            // Enter and Escape belong to no button: only Space or a click presses one.
+            button->setAutoDefault(false);
+            button->setFocusPolicy(Qt::StrongFocus);
+            QObject::connect(button, &QPushButton::clicked, [this, index] { Core.Clicked(index); });
+            widget = button;
+            break;
+        }
+        case TControlClass::Label: {
+            auto* label = new QLabel(FromUtf8(row.Caption), &Window);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(ToQt(row.Alignment) | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        }
+        widget->setObjectName(FromUtf8(row.Name));
+        Controls.push_back(widget);
+    }
+
+    void SetTabOrder(std::span<const std::size_t> tabStops) override {
+        for (std::size_t i = 1; i < tabStops.size(); ++i) {
+            QWidget::setTabOrder(Controls[tabStops[i - 1]], Controls[tabStops[i]]);
+        }
+        // Nothing is named as the active control, so the first in tab order
+        // gets the focus when the window is first activated.
+        if (!tabStops.empty()) {
+            Controls[tabStops.front()]->setFocus();
+        }
+    }
+
+    void SetFont(const TFont& font) override {
+        QFont face(FromUtf8(font.Name));
+        face.setStyleHint(QFont::SansSerif);
+        face.setPixelSize(font.Height);
+        Window.setFont(face); // the controls inherit it
+    }
+
+    int Dpi() const override { return DesignDpi; }
+
+    TSize ClientSize() const override { return {Window.width(), Window.height()}; }
+
+    void MoveControl(std::size_t index, const TBounds& bounds) override {
+        Controls[index]->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    }
+
+    void Show() override { Window.show(); }
+
+    void Close() override { Window.close(); }
+
+    THandle Handle() const override { return static_cast<THandle>(Window.winId()); }
+
+private:
+    TFormCore& Core;
+    TFormWindow Window;
+    std::vector<QWidget*> Controls; // owned by Window
+};
 
 } // namespace
 
-void TFormWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (Resized) {
-        Resized();
-    }
+std::unique_ptr<TFormBackend> CreateFormBackend(TFormCore& form) {
+    return std::make_unique<TQtForm>(form);
 }
 
-void TFormWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (Closed) {
-        Closed();
-    }
-}
-
-TForm::TImpl::TImpl(TForm& form, const TFormDescription& description) : Description(description) {
-    Window.setObjectName(FromUtf8(description.Name));
-    Window.setWindowTitle(FromUtf8(description.Caption));
-    Window.setFont(FormFont(description.Font));
-    QPalette palette = Window.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    Window.setPalette(palette);
-    Window.setAutoFillBackground(true);
-    // Only the size: where the window opens is the window manager's choice.
-    Window.resize(description.ClientWidth, description.ClientHeight);
-
-    Controls.reserve(description.Controls.size());
-    for (const TControlDescription& row : description.Controls) {
-        auto control = std::make_unique<TControl>(row);
-        QWidget* widget = CreateWidget(form, row, *control, Window);
-        widget->setObjectName(FromUtf8(row.Name));
-        Controls.push_back({row, std::move(control), widget});
-    }
-    PlaceControls();
-
-    const std::vector<std::size_t> tabStops = detail::TabStopsInOrder(description.Controls);
-    for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        QWidget::setTabOrder(Controls[tabStops[i - 1]].Widget, Controls[tabStops[i]].Widget);
-    }
-    // Nothing is named as the active control, so the first in tab order gets
-    // the focus when the window is first activated.
-    if (!tabStops.empty()) {
-        Controls[tabStops.front()].Widget->setFocus();
-    }
-
-    Window.Resized = [this] { PlaceControls(); };
-}
-
-void TForm::TImpl::PlaceControls() {
-    const detail::TSize designed{Description.ClientWidth, Description.ClientHeight};
-    const detail::TSize current{Window.width(), Window.height()};
-    for (const TPlacedControl& placed : Controls) {
-        const TBounds bounds = detail::AnchoredBounds(
-            placed.Description.Bounds, placed.Description.Anchors, designed, current);
-        placed.Widget->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-    }
-}
-
-TForm::TForm(const TFormDescription& description)
-    : Impl(std::make_unique<TImpl>(*this, description)) {}
-
-TForm::~TForm() = default;
-
-void TForm::Close() {
-    Impl->Window.close();
-}
-
-THandle TForm::Handle() const {
-    return static_cast<THandle>(Impl->Window.winId());
-}
-
-} // namespace ui
+} // namespace ui::detail

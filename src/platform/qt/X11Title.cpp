@@ -1,4 +1,4 @@
-#include "platform/qt/X11Title.h"
+#include "qt/X11Title.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
-namespace ui {
+namespace ui::detail {
 
 namespace {
 
@@ -36,4 +36,4 @@ void WriteExactX11Title(QWidget& window) {
     xcb_flush(connection);
 }
 
-} // namespace ui
+} // namespace ui::detail

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui::detail {
 
 // Qt never leaves a title empty on X11: it writes the application's name into
 // _NET_WM_NAME instead, and window managers show that property first. This
@@ -10,4 +10,4 @@ namespace ui {
 // does nothing on other windowing systems.
 void WriteExactX11Title(QWidget& window);
 
-} // namespace ui
+} // namespace ui::detail

@@ -1,37 +1,19 @@
-#include "platform/win32/FormImpl.h"
+// The application on the Win32 API: the message loop with the dialog
+// manager's keyboard handling, and the system's own message box.
+// clang-format off
+#include <windows.h> // first: the layer's names must survive its macros
+// clang-format on
+#include "common/Backend.h"
 
 #include <commctrl.h>
 
-namespace ui {
+namespace ui::detail {
 
-TApplication Application;
+namespace {
 
-// Win32 keeps the application's state in its windows and its message queue.
-struct TApplication::TImpl {};
-
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
-    // Loads version 6 of the common controls, which the manifest asks for,
-    // so that buttons are drawn in the system's visual style.
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-    Impl = std::make_unique<TImpl>();
-}
-
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    if (Forms.empty()) {
-        form->Impl->Destroyed = [] { PostQuitMessage(0); };
-    }
-    Forms.push_back(std::move(form));
-}
-
-void TApplication::Run() {
-    if (TForm* main = MainForm()) {
-        ShowWindow(main->Impl->Window, SW_SHOWDEFAULT);
-        UpdateWindow(main->Impl->Window);
+class TWin32Application final : public TApplicationBackend {
+public:
+    void RunLoop() override {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             // The dialog manager gives the form Tab, Shift+Tab and Space.
@@ -42,8 +24,25 @@ void TApplication::Run() {
             }
         }
     }
-    Forms.clear();
-    Impl.reset();
+
+    void Quit() override { PostQuitMessage(0); }
+
+    TMessageBoxResult ShowMessageBox(THandle owner, const wchar_t* text, const wchar_t* caption,
+                                     TMessageBoxType type) override {
+        return static_cast<TMessageBoxResult>(
+            ::MessageBoxW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(owner)), text, caption,
+                          static_cast<UINT>(type)));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TApplicationBackend> ConnectApplicationBackend() {
+    // Loads version 6 of the common controls, which the manifest asks for,
+    // so that buttons are drawn in the system's visual style.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    return std::make_unique<TWin32Application>();
 }
 
-} // namespace ui
+} // namespace ui::detail

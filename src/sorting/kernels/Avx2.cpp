@@ -1,6 +1,6 @@
 // Eight lanes in a 256-bit register.
-#include "sorting/kernels/Kernels.h"
-#include "sorting/kernels/Wavefront.h"
+#include "Kernels.h"
+#include "Wavefront.h"
 
 #include <immintrin.h>
 

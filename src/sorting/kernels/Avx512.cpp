@@ -1,6 +1,6 @@
 // Sixteen lanes in a 512-bit register; valignd shifts across the whole of it.
-#include "sorting/kernels/Kernels.h"
-#include "sorting/kernels/Wavefront.h"
+#include "Kernels.h"
+#include "Wavefront.h"
 
 // GCC 12's AVX-512 header starts some results from an undefined register
 // and then warns about it (GCC bug 105593); the warning is about the header.

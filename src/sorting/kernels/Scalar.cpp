@@ -1,8 +1,8 @@
 // One plain integer per lane, for processors without the vector instructions
 // of the other kernels. Four passes in flight overlap their steps in the
 // processor's integer units.
-#include "sorting/kernels/Kernels.h"
-#include "sorting/kernels/Wavefront.h"
+#include "Kernels.h"
+#include "Wavefront.h"
 
 namespace sorting::kernels {
 namespace {

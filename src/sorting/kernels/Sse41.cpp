@@ -1,7 +1,7 @@
 // Four lanes in a 128-bit register (SSE4.1 brings the 32-bit signed min/max);
 // seven registers keep 28 passes in flight and fit the 16 XMM registers.
-#include "sorting/kernels/Kernels.h"
-#include "sorting/kernels/Wavefront.h"
+#include "Kernels.h"
+#include "Wavefront.h"
 
 #include <smmintrin.h>
 

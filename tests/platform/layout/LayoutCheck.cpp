@@ -1,5 +1,10 @@
 // Compiled once per LAYOUT_CASE by the tests: case 0 is a sound layout and
-// must compile; every other case is a faulty one that must not.
+// must compile, also after the system's macros of the same names; every other
+// case is a faulty one that must not.
+#if LAYOUT_CASE == 0 // what <windows.h> defines before a file includes the layer
+#define MB_OK 0x00000000L
+#define IDOK 1
+#endif
 #include "platform/Platform.h"
 
 class TFormProbe : public ui::TForm {
@@ -7,31 +12,60 @@ public:
     void ButtonClick(ui::TObject* Sender);
 };
 
-using ui::TAlignment;
-using ui::TAnchors;
 using ui::TControlClass;
 
 constexpr auto Click = ui::Handler<&TFormProbe::ButtonClick>;
-constexpr ui::TBounds Place{0, 0, 10, 10};
+constexpr ui::TBounds Place{.Left = 0, .Top = 0, .Width = 10, .Height = 10};
 
-// clang-format off
 constexpr ui::TControlDescription Controls[] = {
-    {TControlClass::Label, "Label1", Place, TAnchors::None, "", TAlignment::Left, ui::NoTabStop, {}},
-    {TControlClass::Button, "Button1", Place, TAnchors::None, "", TAlignment::Center, 0, Click},
+    {.Class = TControlClass::Label, .Name = "Label1", .Bounds = Place},
+    {.Class = TControlClass::Button,
+     .Name = "Button1",
+     .Bounds = Place,
+     .TabOrder = 0,
+     .OnClick = Click},
 #if LAYOUT_CASE == 0
-    {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 1, Click},
+    {.Class = TControlClass::Button,
+     .Name = "Button2",
+     .Bounds = Place,
+     .TabOrder = 1,
+     .OnClick = Click},
 #elif LAYOUT_CASE == 1 // two controls at the same tab position
-    {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 0, Click},
+    {.Class = TControlClass::Button,
+     .Name = "Button2",
+     .Bounds = Place,
+     .TabOrder = 0,
+     .OnClick = Click},
 #elif LAYOUT_CASE == 2 // a gap in the tab order
-    {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 2, Click},
+    {.Class = TControlClass::Button,
+     .Name = "Button2",
+     .Bounds = Place,
+     .TabOrder = 2,
+     .OnClick = Click},
 #elif LAYOUT_CASE == 3 // a button nobody handles
-    {TControlClass::Button, "Button2", Place, TAnchors::None, "", TAlignment::Center, 1, {}},
+    {.Class = TControlClass::Button, .Name = "Button2", .Bounds = Place, .TabOrder = 1},
 #elif LAYOUT_CASE == 4 // a label in the tab order
-    {TControlClass::Label, "Label2", Place, TAnchors::None, "", TAlignment::Left, 1, {}},
+    {.Class = TControlClass::Label, .Name = "Label2", .Bounds = Place, .TabOrder = 1},
 #elif LAYOUT_CASE == 5 // one name for two controls
-    {TControlClass::Button, "Button1", Place, TAnchors::None, "", TAlignment::Center, 1, Click},
+    {.Class = TControlClass::Button,
+     .Name = "Button1",
+     .Bounds = Place,
+     .TabOrder = 1,
+     .OnClick = Click},
 #endif
 };
-// clang-format on
 
-constexpr ui::TFormDescription Description{"FormProbe", "", 100, 100, {"Tahoma", 11}, Controls};
+constexpr ui::TFormDescription Description{.Name = "FormProbe",
+                                           .Caption = "",
+                                           .ClientWidth = 100,
+                                           .ClientHeight = 100,
+                                           .Font = {.Name = "Tahoma", .Height = 11},
+                                           .Controls = Controls};
+
+// What building a form from the description does first.
+constexpr ui::TCheckedDescription Checked = Description;
+
+// The program's calls compile against the layer's own names.
+[[maybe_unused]] auto Report(ui::THandle owner) {
+    return ui::MessageBoxW(owner, L"", L"", ui::TMessageBoxType::Ok) == ui::TMessageBoxResult::Ok;
+}

@@ -2,8 +2,9 @@
 // it that the program includes: an application object with its message loop,
 // forms created from a description held as data, push buttons and labels
 // anchored to their form's edges, a form's native handle, the modal message
-// box, and the pseudo-random generator seeded once per run. Each backend lives
-// in a folder beside this header; the build picks one, so the program has no
+// box, and the pseudo-random generator seeded once per run. A common core does
+// what every platform shares; a backend folder beside it supplies the hooks
+// of one window system, and the build picks one, so the program has no
 // platform conditionals.
 #pragma once
 
@@ -74,15 +75,17 @@ struct TBounds {
     friend constexpr bool operator==(const TBounds&, const TBounds&) = default;
 };
 
+// One control of a form, written with named fields so that a table of them
+// reads like a form: a label leaves TabOrder and OnClick as they are.
 struct TControlDescription {
     TControlClass Class;
     std::string_view Name;
     TBounds Bounds;
-    TAnchors Anchors;
+    TAnchors Anchors = TAnchors::Left | TAnchors::Top;
     std::string_view Caption; // UTF-8
-    TAlignment Alignment;
-    int TabOrder;         // 0 is reached first; NoTabStop for controls that take no focus
-    TNotifyEvent OnClick; // {} for none
+    TAlignment Alignment = TAlignment::Left;
+    int TabOrder = NoTabStop; // 0 is reached first
+    TNotifyEvent OnClick = {};
 };
 
 struct TFont {
@@ -90,24 +93,29 @@ struct TFont {
     int Height;            // pixels at 96 dots per inch
 };
 
-// A form's whole layout. Its constructor runs at compile time and rejects a
-// table whose tab order has gaps or repeats, a button without a handler or a
-// label that would take focus, so such a layout never builds.
+// A form's whole layout.
 struct TFormDescription {
-    consteval TFormDescription(std::string_view name, std::string_view caption, int clientWidth,
-                               int clientHeight, TFont font,
-                               std::span<const TControlDescription> controls)
-        : Name(name), Caption(caption), ClientWidth(clientWidth), ClientHeight(clientHeight),
-          Font(font), Controls(controls) {
-        Validate();
-    }
-
     std::string_view Name;
     std::string_view Caption; // UTF-8
     int ClientWidth;          // pixels at 96 dots per inch
     int ClientHeight;
     TFont Font; // inherited by every control
     std::span<const TControlDescription> Controls;
+};
+
+// A description that has passed the layout checks. It is made only at compile
+// time, from a description that is itself a constant, and a form is built
+// only from one, so a table whose tab order has gaps or repeats, a button
+// without a handler, a label that would take focus or a repeated name never
+// builds.
+class TCheckedDescription {
+public:
+    consteval TCheckedDescription(const TFormDescription& description) // NOLINT: implicit
+        : Description(&description) {
+        Validate(description);
+    }
+
+    const TFormDescription& operator*() const { return *Description; }
 
 private:
     // Throwing here is how a consteval function refuses to compile.
@@ -117,11 +125,11 @@ private:
         }
     }
 
-    consteval void Validate() const {
+    static consteval void Validate(const TFormDescription& description) {
         int tabStops = 0;
-        for (const TControlDescription& control : Controls) {
+        for (const TControlDescription& control : description.Controls) {
             Require(!control.Name.empty(), "every control needs a name");
-            for (const TControlDescription& other : Controls) {
+            for (const TControlDescription& other : description.Controls) {
                 Require(&other == &control || other.Name != control.Name, "duplicate control name");
             }
             const bool isButton = control.Class == TControlClass::Button;
@@ -131,31 +139,32 @@ private:
         }
         for (int position = 0; position < tabStops; ++position) {
             int holders = 0;
-            for (const TControlDescription& control : Controls) {
+            for (const TControlDescription& control : description.Controls) {
                 holders += control.TabOrder == position ? 1 : 0;
             }
             Require(holders == 1, "tab orders must be 0, 1, 2, ... without gaps or repeats");
         }
     }
+
+    const TFormDescription* Description;
 };
 
-// The native window handle of a form: an X11 window id or a Win32 HWND.
+// The native window handle of a form: an X11 window id, a Win32 HWND, or
+// whatever else identifies a window to its backend.
 enum class THandle : std::uintptr_t {};
 
-// A control built from one row of its form's description. The form owns it.
-class TControl : public TObject {
-public:
-    explicit TControl(const TControlDescription& description) : Description(description) {}
+// A control built from one row of its form's description: what a handler
+// receives as its sender. The form owns it.
+class TControl : public TObject {};
 
-    std::string_view Name() const { return Description.Name; }
-
-private:
-    const TControlDescription& Description;
-};
+namespace detail {
+class TFormCore;
+class TApplicationBackend;
+} // namespace detail
 
 class TForm : public TObject {
 public:
-    explicit TForm(const TFormDescription& description);
+    explicit TForm(TCheckedDescription description);
     ~TForm() override;
 
     // Closing the application's main form ends its message loop.
@@ -164,9 +173,14 @@ public:
 
 private:
     friend class TApplication;
-    struct TImpl;
-    std::unique_ptr<TImpl> Impl;
+    std::unique_ptr<detail::TFormCore> Core;
 };
+
+// A message box's buttons and icon, and the button that dismissed it. They
+// keep the system's values under names of their own, since the system's
+// names are macros.
+enum class TMessageBoxType : unsigned { Ok = 0 };
+enum class TMessageBoxResult : int { Ok = 1 };
 
 class TApplication {
 public:
@@ -199,20 +213,21 @@ public:
     void Run();
 
 private:
+    friend TMessageBoxResult MessageBoxW(THandle owner, const wchar_t* text, const wchar_t* caption,
+                                         TMessageBoxType type);
     void Adopt(std::unique_ptr<TForm> form);
 
-    struct TImpl;
-    std::unique_ptr<TImpl> Impl;
-    std::vector<std::unique_ptr<TForm>> Forms; // destroyed before Impl
+    std::unique_ptr<detail::TApplicationBackend> Backend;
+    std::vector<std::unique_ptr<TForm>> Forms; // destroyed before Backend
 };
 
 extern TApplication Application;
 
 // The modal message box, owned by and disabling `owner` until dismissed.
-// MB_OK, one OK button and no icon, is the only type the program uses.
-inline constexpr unsigned MB_OK = 0;
-inline constexpr int IDOK = 1;
-int MessageBoxW(THandle owner, const wchar_t* text, const wchar_t* caption, unsigned type);
+// TMessageBoxType::Ok, one OK button and no icon, is the only type the
+// program uses.
+TMessageBoxResult MessageBoxW(THandle owner, const wchar_t* text, const wchar_t* caption,
+                              TMessageBoxType type);
 
 // A pseudo-random integer uniform over 0..bound-1 (0 < bound). The generator
 // is seeded once from the clocks before the program's own code runs, and

@@ -1,0 +1,11 @@
+# Runs RUN (a command list) twice and fails if both print the same draws.
+foreach(run first second)
+    execute_process(COMMAND ${RUN} OUTPUT_VARIABLE ${run} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR "${${run}}" STREQUAL "")
+        message(FATAL_ERROR "the ${run} run failed (${status}): ${${run}}")
+    endif()
+endforeach()
+message("first run: ${first}second run: ${second}")
+if(first STREQUAL second)
+    message(FATAL_ERROR "two runs drew the same sequence: the generator's seed is fixed")
+endif()
