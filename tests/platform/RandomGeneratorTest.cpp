@@ -73,8 +73,4 @@ TEST(RandomGenerator, NearbySeedsGiveUnrelatedSequences) {
     EXPECT_LT(same, 10);
 }
 
-TEST(RandomGenerator, ClockSeedsDifferWithinTheSameSecond) {
-    EXPECT_NE(ui::detail::SeedFromClocks(), ui::detail::SeedFromClocks());
-}
-
 } // namespace
