@@ -138,14 +138,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Control("btnSoftArray"));
     }
 
-    void enterAndEscapePressNoButton() {
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(Window->windowHandle(), key);
-        }
+    // Enter and keypad Enter press the focused button, as Space does; Escape
+    // presses none, and no button presses on the window's behalf.
+    void enterPressesTheFocusedButtonAndEscapeNone() {
+        QTest::keyClick(Window->windowHandle(), Qt::Key_Escape);
         QTest::qWait(100); // a shortcut fires only after the key event has been delivered
         QVERIFY(Window->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(QApplication::focusWidget(), Control("ButtonCancel"));
+
+        QTest::keyClick(Window->windowHandle(), Qt::Key_Backtab); // to the sort button
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            bool boxShown = false;
+            QTimer::singleShot(0, [&boxShown] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    boxShown = true;
+                    box->close();
+                }
+            });
+            QTest::keyClick(Window->windowHandle(), key);
+            QVERIFY(boxShown);
+            QVERIFY(Window->isVisible());
+        }
     }
 
     void sortButtonReportsInAnOwnedModalBox() {
@@ -186,6 +200,10 @@ private slots:
         QVERIFY(!seen.MainTookClick);
         QVERIFY(Window->isVisible());
         QVERIFY(std::ranges::is_sorted(SoftArray));
+        // Showing the box made none of the window's controls a native window.
+        for (const QWidget* control : Window->findChildren<QWidget*>()) {
+            QVERIFY2(!control->testAttribute(Qt::WA_NativeWindow), qPrintable(control->objectName()));
+        }
     }
 
     void eachPressRefillsTheWholeArray() {
@@ -219,6 +237,10 @@ private slots:
         QTest::newRow("Cancel clicked") << TCloseAction(click("ButtonCancel"));
         QTest::newRow("Space on focused Cancel") << TCloseAction(
             [](QWidget* window) { QTest::keyClick(window->windowHandle(), Qt::Key_Space); });
+        QTest::newRow("Enter on focused Ok") << TCloseAction([](QWidget* window) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        });
         // What the platform delivers when the user closes the window by its
         // close box; QWindow::close() would be the program's own close.
         QTest::newRow("window system close") << TCloseAction([](QWidget* window) {

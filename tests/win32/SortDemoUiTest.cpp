@@ -280,13 +280,23 @@ void CheckKeyboard(TProgram& program) {
     }
     PressKey(VK_TAB, true);
     Check(program.Focus() == sort, "Shift+Tab moves it back");
+    Check((GetWindowLongPtrW(sort, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
+          "the focused button shows that Enter presses it");
     PressKey(VK_TAB);
 
-    for (WORD key : {VK_RETURN, VK_ESCAPE}) {
-        PressKey(key);
-        Check(IsWindow(program.Main) != FALSE && program.Box() == nullptr &&
-                  program.Focus() == cancel,
-              key == VK_RETURN ? "Enter presses no button" : "Escape presses no button");
+    PressKey(VK_ESCAPE);
+    Check(IsWindow(program.Main) != FALSE && program.Box() == nullptr && program.Focus() == cancel,
+          "Escape presses no button");
+
+    // Enter presses the focused button: the sort button brings its box.
+    PressKey(VK_TAB, true);
+    PressKey(VK_RETURN);
+    HWND box = nullptr;
+    Check(WaitUntil([&] { return (box = program.Box()) != nullptr; }),
+          "Enter presses the focused button");
+    if (box != nullptr) {
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        WaitUntil([&] { return program.Box() == nullptr; });
     }
 }
 
@@ -360,6 +370,12 @@ void CheckExits() {
     } ways[] = {
         {"Ok", [](HWND main) { PostMessageW(FindChild(main, L"Ok"), BM_CLICK, 0, 0); }},
         {"Cancel", [](HWND main) { PostMessageW(FindChild(main, L"Cancel"), BM_CLICK, 0, 0); }},
+        {"Enter on the focused Ok",
+         [](HWND main) {
+             SetForegroundWindow(main);
+             PressKey(VK_TAB);
+             PressKey(VK_RETURN);
+         }},
         {"the close box (WM_CLOSE)", [](HWND main) { PostMessageW(main, WM_CLOSE, 0, 0); }},
     };
     for (const auto& way : ways) {

@@ -1,46 +1,42 @@
 // The application on Qt Widgets: the QApplication, its event loop, and the
 // message box as a QMessageBox.
 #include "common/Backend.h"
-#include "qt/X11Title.h"
+#include "qt/QtMessages.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace ui::detail {
 
 namespace {
 
-// Qt reports a display it cannot reach as a fatal message and then aborts,
-// which leaves a core dump and a screenful of plugin names. While the
-// connection is made, messages are held back; a fatal one becomes one line.
-std::vector<QString>* HeldMessages = nullptr;
+// The name the program goes by on the window system: its X11 window class.
+constexpr char ProgramName[] = "sortdemo";
 
-[[noreturn]] void ReportNoDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    const std::string where = display != nullptr && *display != '\0'
-                                  ? std::string("at DISPLAY=") + display
-                                  : std::string("(DISPLAY is not set)");
-    std::fprintf(stderr, "%s: cannot open a window: no display could be reached %s\n",
-                 program_invocation_short_name, where.c_str());
-    std::_Exit(EXIT_FAILURE);
-}
-
-void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        ReportNoDisplay();
-    }
-    HeldMessages->push_back(message);
-}
+// Qt titles a window whose title is empty with the application's name, on
+// X11 and on Wayland alike, while the box's caption must stay empty. Qt
+// falls back to argv[0] for an application without a name, and argv[0] is
+// empty, so for as long as this lives the application has no name at all.
+class TNoApplicationName {
+public:
+    TNoApplicationName() { QCoreApplication::setApplicationName({}); }
+    ~TNoApplicationName() { QCoreApplication::setApplicationName(QLatin1String(ProgramName)); }
+    TNoApplicationName(const TNoApplicationName&) = delete;
+    TNoApplicationName& operator=(const TNoApplicationName&) = delete;
+};
 
 class TQtApplication final : public TApplicationBackend {
 public:
+    TQtApplication() {
+        QCoreApplication::setApplicationName(QLatin1String(ProgramName));
+        // The loop ends when the main form closes, not when the last window does.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
     void RunLoop() override { QApplication::exec(); }
 
     void Quit() override { QCoreApplication::quit(); }
@@ -48,41 +44,49 @@ public:
     TMessageBoxResult ShowMessageBox(THandle owner, const wchar_t* text, const wchar_t* caption,
                                      TMessageBoxType /*type*/) override {
         QMessageBox box(QWidget::find(static_cast<WId>(owner)));
-        // Like a native owned box: its owner takes no input until it is dismissed.
-        box.setWindowModality(Qt::WindowModal);
+        // Like a native owned box: its owner takes no input until it is
+        // dismissed. QMessageBox's own setter would also make it a sheet,
+        // which Qt draws attached to its owner on macOS and with no frame at
+        // all on Wayland; it stays a dialog.
+        box.QWidget::setWindowModality(Qt::WindowModal);
         box.setIcon(QMessageBox::NoIcon);
         box.setTextFormat(Qt::PlainText);
         box.setText(QString::fromWCharArray(text));
         box.setWindowTitle(QString::fromWCharArray(caption));
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles decorate it; the box has none
-        box.winId(); // creates the native window, so its title can be corrected before it maps
-        WriteExactX11Title(box);
+        {
+            const TNoApplicationName untitled;
+            box.show(); // makes the native window and sends its title
+        }
         box.exec();
         return TMessageBoxResult::Ok;
     }
 
 private:
-    // The program reads no command line, so Qt is given none either.
-    int Argc = 1;
-    char* Argv[2] = {program_invocation_short_name, nullptr};
+    // The program reads no command line, so Qt is given none of it: an
+    // empty argv[0] (see TNoApplicationName) and the name for the window
+    // class, which X11 takes from -name.
+    std::string Empty;
+    std::string NameOption = "-name";
+    std::string Name = ProgramName;
+    int Argc = 3;
+    char* Argv[4] = {Empty.data(), NameOption.data(), Name.data(), nullptr};
     QApplication App{Argc, Argv};
+
+public:
+    std::optional<TLostDisplayReport> LostDisplay; // once the start's messages are out
 };
 
 } // namespace
 
 std::unique_ptr<TApplicationBackend> ConnectApplicationBackend() {
-    std::vector<QString> held;
-    HeldMessages = &held;
-    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    auto application = std::make_unique<TQtApplication>();
-    qInstallMessageHandler(previous);
-    HeldMessages = nullptr;
-    for (const QString& message : held) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::unique_ptr<TQtApplication> application;
+    {
+        const TStartupMessages held;
+        application = std::make_unique<TQtApplication>();
     }
-    // The loop ends when the main form closes, not when the last window does.
-    QApplication::setQuitOnLastWindowClosed(false);
+    application->LostDisplay.emplace();
     return application;
 }
 

@@ -67,8 +67,10 @@ public:
         switch (row.Class) {
         case TControlClass::Button: {
             auto* button = new QPushButton(FromUtf8(row.Caption), &Window);
-            // Enter and Escape belong to no button: only Space or a click presses one.
-            button->setAutoDefault(false);
+            // Enter presses the focused button, as Space does; outside a
+            // dialog no button is the default, so Enter presses nothing on
+            // the window's behalf, and Escape nothing at all.
+            button->setAutoDefault(true);
             button->setFocusPolicy(Qt::StrongFocus);
             QObject::connect(button, &QPushButton::clicked, [this, index] { Core.Clicked(index); });
             widget = button;

@@ -7,7 +7,6 @@
 #include "common/Dpi.h"
 #include "common/FormCore.h"
 
-#include <commctrl.h>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -61,17 +60,6 @@ const wchar_t* WindowClass(const std::wstring& name, WNDPROC windowProc) {
     return name.c_str();
 }
 
-// The dialog manager makes a push button the default when Tab gives it the
-// focus, and Enter then presses it. Here no button is the default, so the
-// buttons refuse that style.
-LRESULT CALLBACK RefuseDefaultStyle(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                    UINT_PTR /*id*/, DWORD_PTR /*data*/) {
-    if (message == BM_SETSTYLE && (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-        wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
-    }
-    return DefSubclassProc(button, message, wParam, lParam);
-}
-
 class TWin32Form final : public TFormBackend {
 public:
     explicit TWin32Form(TFormCore& core) : Core(core), WindowDpi(GetDpiForSystem()) {
@@ -105,13 +93,9 @@ public:
             WS_CHILD | WS_VISIBLE |
             (isButton ? BS_PUSHBUTTON | WS_TABSTOP : LabelAlignment(row.Alignment) | SS_NOPREFIX);
         const auto id = static_cast<INT_PTR>(FirstControlId + index);
-        HWND child = CreateWindowExW(
+        Controls.push_back(CreateWindowExW(
             0, isButton ? L"BUTTON" : L"STATIC", Widen(row.Caption).c_str(), style, 0, 0, 0, 0,
-            Window, reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
-        if (isButton) {
-            SetWindowSubclass(child, &RefuseDefaultStyle, 0, 0);
-        }
-        Controls.push_back(child);
+            Window, reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr));
     }
 
     void SetTabOrder(std::span<const std::size_t> tabStops) override {
@@ -175,8 +159,10 @@ private:
             Core.ClientResized();
             return 0;
         case WM_COMMAND:
-            // Matched by window, not id: Enter and Escape arrive as IDOK and
-            // IDCANCEL from no window, and so press nothing.
+            // Matched by window, not id. The dialog manager makes the focused
+            // button the default, so Enter presses it, as it arrives from its
+            // window; Enter elsewhere and Escape arrive as IDOK and IDCANCEL
+            // from no window, and press nothing.
             if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
                 for (std::size_t index = 0; index < Controls.size(); ++index) {
                     if (Controls[index] == reinterpret_cast<HWND>(lParam)) {
@@ -186,7 +172,7 @@ private:
             }
             return 0;
         case DM_GETDEFID:
-            return 0; // no default button
+            return 0; // no button is the default when none has the focus
         case WM_NEXTDLGCTL:
             // Sent by the dialog manager for Tab; only dialog windows handle it
             // by themselves.
