@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds with warnings as errors
 # and runs every test; builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests that need no X server; then
-# cross-builds the Windows program and runs its tests under Wine.
+# UndefinedBehaviorSanitizer and runs the in-process tests and the lost
+# display's; then cross-builds the Windows program and runs its tests under
+# Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/packages.sh"
@@ -20,10 +21,10 @@ cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$root/build/sanitize" -j"$jobs" --target sorting_tests platform_common_tests \
-    first_draws formmain_headless_tests formmain_tests
+    first_draws formmain_headless_tests formmain_tests sortdemo
 # The emulated processors run the plain build's tests only: the sanitizers'
 # shadow memory does not fit under the emulator.
-ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen' \
+ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen|display' \
     -E '^sorting\.on_'
 
 cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \

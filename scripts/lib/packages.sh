@@ -1,9 +1,10 @@
 # Installs the Debian packages that are missing, as root or through sudo.
 # Sourced by the run and test scripts.
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-x11)
-TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qemu-user)
+TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qemu-user weston
+    at-spi2-core python3-pyatspi)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 
 install_packages() {

@@ -45,16 +45,31 @@ start_virtual_display() {
     return 1
 }
 
+# Ends what start_virtual_display started. Safe in an exit trap under set -e:
+# the D-Bus daemon is not this shell's child, so it is not waited for.
 stop_virtual_display() {
     local pid
     for pid in "${XSESSION_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null
+        kill "$pid" 2>/dev/null || true
     done
     for pid in "${XSESSION_PIDS[@]}"; do
-        wait "$pid" 2>/dev/null
+        [ "$pid" = "${DBUS_SESSION_BUS_PID:-}" ] || wait "$pid" 2>/dev/null || true
     done
     XSESSION_PIDS=()
-    [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR"
+    if [ -n "${XDG_RUNTIME_DIR:-}" ]; then
+        rm -rf "$XDG_RUNTIME_DIR"
+    fi
+}
+
+# Starts the accessibility bus of the session's D-Bus and turns it on, as
+# a screen reader does, so that programs started from now on show their
+# windows and controls on it.
+enable_accessibility() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+            variant:boolean:true >/dev/null
 }
 
 # Prints the id of the visible window titled exactly $1 once it is mapped.

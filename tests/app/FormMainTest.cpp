@@ -202,7 +202,8 @@ private slots:
         QVERIFY(std::ranges::is_sorted(SoftArray));
         // Showing the box made none of the window's controls a native window.
         for (const QWidget* control : Window->findChildren<QWidget*>()) {
-            QVERIFY2(!control->testAttribute(Qt::WA_NativeWindow), qPrintable(control->objectName()));
+            QVERIFY2(!control->testAttribute(Qt::WA_NativeWindow),
+                     qPrintable(control->objectName()));
         }
     }
 

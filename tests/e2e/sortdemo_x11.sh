@@ -40,8 +40,12 @@ hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)
 check "no position chosen by the program" bash -c '! grep -qi "specified location" <<<"$0"' "$hints"
 check "resizable" bash -c '! grep -q "maximum size" <<<"$0"' "$hints"
 
+native_children() { xwininfo -children -id "$1" | grep -c '^ *0x'; }
+check "the controls are not native windows" test "$(native_children "$MAIN")" -eq 0
+
 click_at "$MAIN" $SORT_X $SORT_Y
 BOX=$(wait_for_transient "$MAIN" "$PID")
+check "showing the box makes no control a native window" test "$(native_children "$MAIN")" -eq 0
 check "the sort button opens a box transient for the main window" test -n "$BOX"
 if [ -n "$BOX" ]; then
     # xprop shows a present but empty text property as "NAME(TYPE) = ".
@@ -71,6 +75,12 @@ start_program
 wmctrl -i -c "$MAIN"
 wait_for_exit "$PID" 10
 check "the window manager's close ends the program with exit code 0" test $? -eq 0
+
+# A start that fails for another reason than the display says which.
+output=$(QT_QPA_PLATFORM=nosuchplugin "$program" 2>&1)
+status=$?
+check "a missing platform plugin ends the start with code 1" test "$status" -eq 1
+check "and one line naming the plugin" bash -c '[ "$(grep -c . <<<"$0")" -eq 1 ] && grep -q "nosuchplugin" <<<"$0"' "$output"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -33,6 +33,8 @@ class TQtApplication final : public TApplicationBackend {
 public:
     TQtApplication() {
         QCoreApplication::setApplicationName(QLatin1String(ProgramName));
+        // Names the desktop entry, and so the window's app_id on Wayland.
+        QGuiApplication::setDesktopFileName(QLatin1String(SORTDEMO_APPLICATION_ID));
         // The loop ends when the main form closes, not when the last window does.
         QApplication::setQuitOnLastWindowClosed(false);
     }

@@ -30,7 +30,8 @@ std::string Where(const char* variable) {
     for (const THeld& message : *Held) {
         if (SaysTheDisplayIsUnreachable(message)) {
             const bool wayland = message.Text.contains(QLatin1String("wl_display"));
-            reason = "no display could be reached " + Where(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+            reason =
+                "no display could be reached " + Where(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
             break;
         }
         if (reason.empty() && message.Category == QLatin1String("qt.qpa.plugin")) {
