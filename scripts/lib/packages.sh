@@ -1,11 +1,13 @@
 # Installs the Debian packages that are missing, as root or through sudo.
 # Sourced by the run and test scripts.
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
+    librsvg2-bin)
 DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-x11)
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qemu-user weston
-    at-spi2-core python3-pyatspi)
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
+    at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian devscripts file
+    man-db)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils)
 
 install_packages() {
     local missing=()

@@ -2,9 +2,12 @@
 # Runs the built program on a virtual X display under a real window manager and
 # drives it as a user would: the window's size and placement, a click on the
 # sort button, the message box, and each way of closing the program.
-# Usage: sortdemo_x11.sh PATH_TO_SORTDEMO
+# Given its desktop entry, it also checks that the window's class is the one
+# the entry names, so that the desktop matches the window to the entry.
+# Usage: sortdemo_x11.sh PATH_TO_SORTDEMO [DESKTOP_ENTRY]
 set -u
 program=$1
+entry=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
@@ -39,6 +42,13 @@ check "client area is 714 x 614" test "$(xwininfo -id "$MAIN" | awk '/Width:/ {w
 hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)
 check "no position chosen by the program" bash -c '! grep -qi "specified location" <<<"$0"' "$hints"
 check "resizable" bash -c '! grep -q "maximum size" <<<"$0"' "$hints"
+check "the window carries the application's icon" \
+    bash -c 'xprop -id "$0" _NET_WM_ICON | grep -q "Icon (16 x 16)"' "$MAIN"
+if [ -n "$entry" ]; then
+    class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    check "the window's class is the desktop entry's StartupWMClass ($class)" \
+        bash -c 'xprop -id "$0" WM_CLASS | grep -qF ", \"$1\""' "$MAIN" "$class"
+fi
 
 native_children() { xwininfo -children -id "$1" | grep -c '^ *0x'; }
 check "the controls are not native windows" test "$(native_children "$MAIN")" -eq 0

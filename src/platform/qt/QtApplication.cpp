@@ -4,6 +4,7 @@
 #include "qt/QtMessages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,8 +15,18 @@ namespace ui::detail {
 
 namespace {
 
-// The name the program goes by on the window system: its X11 window class.
-constexpr char ProgramName[] = "sortdemo";
+// The name the program goes by on the window system: its X11 window class,
+// which its desktop entry names.
+constexpr char ProgramName[] = SORTDEMO_WINDOW_CLASS;
+
+// The application's icon in every size built into the program.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const QFileInfo& image : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
+        icon.addFile(image.filePath());
+    }
+    return icon;
+}
 
 // Qt titles a window whose title is empty with the application's name, on
 // X11 and on Wayland alike, while the box's caption must stay empty. Qt
@@ -35,6 +46,7 @@ public:
         QCoreApplication::setApplicationName(QLatin1String(ProgramName));
         // Names the desktop entry, and so the window's app_id on Wayland.
         QGuiApplication::setDesktopFileName(QLatin1String(SORTDEMO_APPLICATION_ID));
+        QApplication::setWindowIcon(ApplicationIcon());
         // The loop ends when the main form closes, not when the last window does.
         QApplication::setQuitOnLastWindowClosed(false);
     }

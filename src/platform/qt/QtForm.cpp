@@ -4,6 +4,7 @@
 #include "common/Dpi.h"
 #include "common/FormCore.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -48,9 +49,18 @@ private:
     TFormCore& Core;
 };
 
+// Screen readers announce a form as a window (a frame), as they do any
+// application's main window; a bare top-level widget would be a "filler".
+QAccessibleInterface* AccessibleForm(const QString& /*className*/, QObject* object) {
+    auto* window = dynamic_cast<TFormWindow*>(object);
+    return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 class TQtForm final : public TFormBackend {
 public:
     explicit TQtForm(TFormCore& core) : Core(core), Window(core) {
+        static const bool announced = (QAccessible::installFactory(&AccessibleForm), true);
+        static_cast<void>(announced);
         const TFormDescription& description = core.Description();
         Window.setObjectName(FromUtf8(description.Name));
         Window.setWindowTitle(FromUtf8(description.Caption));

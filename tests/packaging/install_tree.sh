@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary root as a package would, checks that
+# every part lands where a Debian system keeps it, and validates the desktop
+# entry and the metainfo with their own tools.
+# Usage: install_tree.sh BUILD_DIR APPLICATION_ID
+set -u
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+failures=0
+passes=0
+check() { # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || { echo "FAIL: install"; exit 1; }
+usr=$root/usr
+expected=(bin/sortdemo "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/sortdemo.1.gz
+    share/doc/sortdemo/copyright share/doc/sortdemo/changelog.gz)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+    check "installs $file" test -s "$usr/$file"
+done
+check "installs nothing else" test "$(find "$root" -type f | wc -l)" -eq "${#expected[@]}"
+for size in 16 256; do
+    check "the ${size} px icon is ${size} px" \
+        bash -c 'file "$0" | grep -q "$1 x $1"' "$usr/share/icons/hicolor/${size}x$size/apps/$id.png" "$size"
+done
+
+output=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1)
+check "desktop-file-validate finds nothing (got: $output)" test -z "$output"
+output=$(appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" 2>&1)
+check "appstreamcli finds no error or warning (got: $output)" \
+    bash -c '! grep -qE "^[EW]:" <<<"$0"' "$output"
+check "the manual page formats without complaint" \
+    bash -c '[ -z "$(man --warnings -l "$0" 2>&1 >/dev/null)" ]' "$usr/share/man/man1/sortdemo.1.gz"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
