@@ -44,7 +44,7 @@ constexpr ui::TFormDescription FormMainDescription{
     .Caption = "Sort Demo",
     .ClientWidth = 714,
     .ClientHeight = 614,
-    .Font = {.Name = "Tahoma", .Height = 11},
+    .Font = {.Name = "Tahoma", .Size = 8},
     .Controls = FormMainControls,
 };
 

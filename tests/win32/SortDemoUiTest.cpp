@@ -3,9 +3,10 @@
 // places, types with SendInput, presses buttons with BM_CLICK and reads the
 // exit code. Run it with the DPI the system should have (96 or 144); it sets
 // that DPI for the program and puts the old one back.
-// Usage: sortdemo_ui_test DPI   (sortdemo.exe lies beside it)
+// Usage: sortdemo_ui_test DPI [PROGRAM]   (by default the sortdemo.exe beside it)
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -127,7 +128,9 @@ void PressKey(WORD key, bool shift = false) {
     Sleep(300);
 }
 
-std::wstring ProgramPath() {
+std::wstring Program; // the sortdemo.exe under test
+
+std::wstring ProgramBesideThis() {
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     std::wstring path = self;
@@ -140,7 +143,7 @@ public:
     TProgram() {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        std::wstring command = L"\"" + ProgramPath() + L"\"";
+        std::wstring command = L"\"" + Program + L"\"";
         if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                            &startup, &Process) == FALSE) {
             std::printf("cannot start sortdemo.exe (error %lu)\n", GetLastError());
@@ -421,6 +424,8 @@ private:
 
 int main(int argc, char** argv) {
     const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
+    Program =
+        argc > 2 ? std::wstring(argv[2], argv[2] + std::strlen(argv[2])) : ProgramBesideThis();
     const TSystemDpi systemDpi(static_cast<DWORD>(dpi));
     const TScale scale(dpi);
     {

@@ -112,8 +112,8 @@ public:
     void SetFont(const TFont& font) override {
         QFont face(FromUtf8(font.Name));
         face.setStyleHint(QFont::SansSerif);
-        face.setPixelSize(font.Height);
-        Window.setFont(face); // the controls inherit it
+        face.setPixelSize(FontPixels(font.Size, DesignDpi)); // Qt scales pixels itself
+        Window.setFont(face);                                // the controls inherit it
     }
 
     int Dpi() const override { return DesignDpi; }

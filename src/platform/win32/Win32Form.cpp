@@ -108,7 +108,7 @@ public:
 
     void SetFont(const TFont& font) override {
         FontName = Widen(font.Name);
-        FontHeight = font.Height;
+        FontPoints = font.Size;
         UseFont();
     }
 
@@ -227,9 +227,10 @@ private:
 
     // The form's font at the window's DPI, for every control.
     void UseFont() {
-        Font.reset(CreateFontW(-Scale(FontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, FontName.c_str()));
+        Font.reset(CreateFontW(-FontPixels(FontPoints, static_cast<int>(WindowDpi)), 0, 0, 0,
+                               FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                               FontName.c_str()));
         for (HWND control : Controls) {
             SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font.get()), TRUE);
         }
@@ -246,7 +247,7 @@ private:
     HWND Window = nullptr;
     std::vector<HWND> Controls; // children of Window
     std::wstring FontName;
-    int FontHeight = 0;
+    int FontPoints = 0;
     TFontHandle Font{nullptr, &DeleteObject};
     HWND FocusBeforeDeactivation = nullptr;
 };

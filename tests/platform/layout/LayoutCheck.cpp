@@ -59,7 +59,7 @@ constexpr ui::TFormDescription Description{.Name = "FormProbe",
                                            .Caption = "",
                                            .ClientWidth = 100,
                                            .ClientHeight = 100,
-                                           .Font = {.Name = "Tahoma", .Height = 11},
+                                           .Font = {.Name = "Tahoma", .Size = 8},
                                            .Controls = Controls};
 
 // What building a form from the description does first.

@@ -90,7 +90,7 @@ struct TControlDescription {
 
 struct TFont {
     std::string_view Name; // the platform's sans-serif face stands in where it is missing
-    int Height;            // pixels at 96 dots per inch
+    int Size;              // points: its height in pixels follows the window's density
 };
 
 // A form's whole layout.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Reads the built sortdemo.exe as Explorer and the loader do: no debug
+# sections, an icon with every size Windows shows, complete version strings,
+# and a header that asks for the Windows its imports need.
+# Usage: executable.sh PATH_TO_SORTDEMO_EXE VERSION PRODUCT_NAME
+set -u
+exe=$1
+version=$2
+product=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+passes=0
+check() { # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+    else
+        echo "FAIL: $what"
+        failures=$((failures + 1))
+    fi
+}
+
+check "no debug sections" bash -c '! x86_64-w64-mingw32-objdump -h "$0" | grep -q "\.debug"' "$exe"
+header=$(x86_64-w64-mingw32-objdump -p "$exe" | grep -E "^Major(Subsystem|OSystem)Version")
+check "the header asks for Windows 10" \
+    bash -c 'grep -qP "^MajorSubsystemVersion\t10$" <<<"$0" && grep -qP "^MajorOSystemVersion\t10$" <<<"$0"' "$header"
+
+wrestool --extract --type=group_icon "$exe" >"$work/icon.ico"
+sizes=$(icotool --list "$work/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
+check "the icon holds 16 to 256 px (got: $sizes)" test "$sizes" = "16 20 24 32 40 48 64 256 "
+
+strings=$(wrestool --extract --raw --type=version "$exe" | strings -el)
+for pair in "ProductName=$product" "FileDescription=$product" "CompanyName=" "LegalCopyright=" \
+    "ProductVersion=$version" "FileVersion=$version"; do
+    name=${pair%%=*}
+    value=${pair#*=}
+    check "the version resource has $name${value:+ = $value}" \
+        bash -c 'grep -A1 -xF "$1" <<<"$0" | tail -n 1 | grep -q "^${2:-.}"' "$strings" "$name" "$value"
+done
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
