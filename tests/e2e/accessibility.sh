@@ -9,18 +9,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 # shows TREE LINE: the tree has a node printed exactly as LINE (indent aside).
 shows() { sed 's/^ *//' <<<"$1" | grep -qxF -- "$2"; }
 
@@ -52,5 +41,4 @@ check "the box's OK button has the focus" shows "$tree" "push button 'OK' focuse
 wait_for_exit "$pid" 10
 check "Ok ends the program with exit code 0" test $? -eq 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

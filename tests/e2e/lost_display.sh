@@ -9,18 +9,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 
 work=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
@@ -46,5 +35,4 @@ for moment in idle box-up; do
     check "$moment: no core dump" bash -c '! ls "$0" | grep -q core' "$work"
 done
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

@@ -11,18 +11,7 @@ app_id=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -70,5 +59,4 @@ done
 wait_for_exit "$pid" 10
 check "Ok ends the program with exit code 0" test $? -eq 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

@@ -11,18 +11,7 @@ entry=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 
 start_virtual_display || exit 1
 trap 'stop_virtual_display' EXIT
@@ -92,5 +81,4 @@ status=$?
 check "a missing platform plugin ends the start with code 1" test "$status" -eq 1
 check "and one line naming the plugin" bash -c '[ "$(grep -c . <<<"$0")" -eq 1 ] && grep -q "nosuchplugin" <<<"$0"' "$output"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

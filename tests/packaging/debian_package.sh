@@ -10,18 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null) || { echo "FAIL: cpack"; exit 1; }
 package=$(ls "$work"/out/sortdemo_*_amd64.deb)
@@ -47,5 +36,4 @@ echo "The program from the package, under X11:"
 bash "$here/../e2e/sortdemo_x11.sh" "$root/usr/bin/sortdemo" "$root/usr/share/applications/$id.desktop"
 check "the packaged program passes the end-to-end test" test $? -eq 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

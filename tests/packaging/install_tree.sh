@@ -9,18 +9,7 @@ id=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null || { echo "FAIL: install"; exit 1; }
 usr=$root/usr
@@ -47,5 +36,4 @@ check "appstreamcli finds no error or warning (got: $output)" \
 check "the manual page formats without complaint" \
     bash -c '[ -z "$(man --warnings -l "$0" 2>&1 >/dev/null)" ]' "$usr/share/man/man1/sortdemo.1.gz"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

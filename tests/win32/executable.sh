@@ -10,18 +10,7 @@ product=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 
 check "no debug sections" bash -c '! x86_64-w64-mingw32-objdump -h "$0" | grep -q "\.debug"' "$exe"
 header=$(x86_64-w64-mingw32-objdump -p "$exe" | grep -E "^Major(Subsystem|OSystem)Version")
@@ -41,5 +30,4 @@ for pair in "ProductName=$product" "FileDescription=$product" "CompanyName=" "Le
         bash -c 'grep -A1 -xF "$1" <<<"$0" | tail -n 1 | grep -q "^${2:-.}"' "$strings" "$name" "$value"
 done
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

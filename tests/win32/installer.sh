@@ -13,18 +13,7 @@ product=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-passes=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/../lib/check.sh"
 
 (cd "$build" && cpack -B "$work" >/dev/null) || { echo "FAIL: cpack"; exit 1; }
 zip=$(ls "$work"/sortdemo-*-windows-x64.zip)
@@ -65,5 +54,4 @@ check "the uninstaller removes the program's folder" test ! -e "$folder"
 check "and the Start menu shortcut" test ! -e "$shortcut"
 check "and the Uninstall key" bash -c '! wine reg query "$0" >/dev/null 2>&1' "$key"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+report

@@ -51,6 +51,9 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
+    // Set up once the start's messages are out.
+    std::optional<TLostDisplayReport> LostDisplay;
+
     void RunLoop() override { QApplication::exec(); }
 
     void Quit() override { QCoreApplication::quit(); }
@@ -87,9 +90,6 @@ private:
     int Argc = 3;
     char* Argv[4] = {Empty.data(), NameOption.data(), Name.data(), nullptr};
     QApplication App{Argc, Argv};
-
-public:
-    std::optional<TLostDisplayReport> LostDisplay; // once the start's messages are out
 };
 
 } // namespace
