@@ -17,6 +17,7 @@ TFormCore::TFormCore(TForm& form, const TFormDescription& description)
     }
     Native->SetFont(description.Font);
     Native->SetTabOrder(TabStopsInOrder(description.Controls));
+    Built = true;
     PlaceControls();
 }
 
@@ -29,8 +30,8 @@ void TFormCore::Clicked(std::size_t index) {
 
 void TFormCore::ClientResized() {
     // A window system may report a size while the window is being made,
-    // before every control exists.
-    if (Native != nullptr && Senders.size() == Layout.Controls.size()) {
+    // before every control exists; they are placed once they all do.
+    if (Built) {
         PlaceControls();
     }
 }

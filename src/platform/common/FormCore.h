@@ -33,6 +33,7 @@ private:
     const TFormDescription& Layout;
     std::vector<std::unique_ptr<TControl>> Senders; // one per row
     std::unique_ptr<TFormBackend> Native;
+    bool Built = false; // every control exists
 };
 
 } // namespace ui::detail
