@@ -238,6 +238,8 @@ private slots:
         QTest::newRow("Cancel clicked") << TCloseAction(click("ButtonCancel"));
         QTest::newRow("Space on focused Cancel") << TCloseAction(
             [](QWidget* window) { QTest::keyClick(window->windowHandle(), Qt::Key_Space); });
+        QTest::newRow("keypad Enter on focused Cancel") << TCloseAction(
+            [](QWidget* window) { QTest::keyClick(window->windowHandle(), Qt::Key_Enter); });
         QTest::newRow("Enter on focused Ok") << TCloseAction([](QWidget* window) {
             QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
             QTest::keyClick(window->windowHandle(), Qt::Key_Return);

@@ -275,6 +275,8 @@ void CheckKeyboard(TProgram& program) {
     HWND ok = FindChild(program.Main, L"Ok");
     HWND sort = FindChild(program.Main, L"Fill, sort and check array");
     Check(program.Focus() == cancel, "the focus starts on Cancel");
+    Check((GetWindowLongPtrW(cancel, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
+          "and Cancel shows that Enter presses it");
 
     SetForegroundWindow(program.Main);
     for (HWND next : {ok, sort, cancel}) {
@@ -373,6 +375,11 @@ void CheckExits() {
     } ways[] = {
         {"Ok", [](HWND main) { PostMessageW(FindChild(main, L"Ok"), BM_CLICK, 0, 0); }},
         {"Cancel", [](HWND main) { PostMessageW(FindChild(main, L"Cancel"), BM_CLICK, 0, 0); }},
+        {"Enter on the focused Cancel",
+         [](HWND main) {
+             SetForegroundWindow(main);
+             PressKey(VK_RETURN);
+         }},
         {"Enter on the focused Ok",
          [](HWND main) {
              SetForegroundWindow(main);

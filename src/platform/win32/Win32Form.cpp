@@ -89,9 +89,9 @@ public:
 
     void CreateControl(std::size_t index, const TControlDescription& row) override {
         const bool isButton = row.Class == TControlClass::Button;
-        const DWORD style =
-            WS_CHILD | WS_VISIBLE |
-            (isButton ? BS_PUSHBUTTON | WS_TABSTOP : LabelAlignment(row.Alignment) | SS_NOPREFIX);
+        const DWORD style = WS_CHILD | WS_VISIBLE |
+                            (isButton ? BS_PUSHBUTTON | BS_NOTIFY | WS_TABSTOP
+                                      : LabelAlignment(row.Alignment) | SS_NOPREFIX);
         const auto id = static_cast<INT_PTR>(FirstControlId + index);
         Controls.push_back(CreateWindowExW(
             0, isButton ? L"BUTTON" : L"STATIC", Widen(row.Caption).c_str(), style, 0, 0, 0, 0,
@@ -177,7 +177,7 @@ private:
             // Sent by the dialog manager for Tab; only dialog windows handle it
             // by themselves.
             if (LOWORD(lParam) != 0) {
-                SetFocus(reinterpret_cast<HWND>(wParam));
+                FocusControl(reinterpret_cast<HWND>(wParam));
             } else {
                 MoveFocus(wParam != 0);
             }
@@ -189,9 +189,9 @@ private:
                 HWND focus = GetFocus();
                 FocusBeforeDeactivation = IsChild(Window, focus) != FALSE ? focus : nullptr;
             } else if (FocusBeforeDeactivation != nullptr && IsWindow(FocusBeforeDeactivation)) {
-                SetFocus(FocusBeforeDeactivation);
+                FocusControl(FocusBeforeDeactivation);
             } else if (HWND first = GetNextDlgTabItem(Window, nullptr, FALSE)) {
-                SetFocus(first);
+                FocusControl(first);
             }
             return 0;
         case WM_DPICHANGED: {
@@ -236,9 +236,24 @@ private:
         }
     }
 
+    // Focuses a control as the dialog manager does when Tab moves the focus:
+    // a focused button becomes the one Enter presses, and shows so by the
+    // default button's border.
+    void FocusControl(HWND focused) {
+        SetFocus(focused);
+        for (std::size_t index = 0; index < Controls.size(); ++index) {
+            if (Core.Description().Controls[index].Class == TControlClass::Button) {
+                const auto style =
+                    static_cast<WPARAM>(GetWindowLongPtrW(Controls[index], GWL_STYLE));
+                const WPARAM type = Controls[index] == focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+                SendMessageW(Controls[index], BM_SETSTYLE, (style & ~BS_TYPEMASK) | type, TRUE);
+            }
+        }
+    }
+
     void MoveFocus(bool backwards) {
         if (HWND next = GetNextDlgTabItem(Window, GetFocus(), backwards ? TRUE : FALSE)) {
-            SetFocus(next);
+            FocusControl(next);
         }
     }
 
