@@ -2,6 +2,7 @@
 // the message boxes it showed. There is one, as there is one display.
 #pragma once
 
+#include "common/Dpi.h"
 #include "common/FormCore.h"
 #include "platform/Headless.h"
 
@@ -38,8 +39,6 @@ public:
     bool Enabled = true; // false while a message box it owns is up
 
 private:
-    static constexpr int DesignDpi = 96;
-
     TFormCore& Core;
     TSize Client;
     std::vector<headless::TControlState> State;
