@@ -123,6 +123,10 @@ void Post(std::function<void()> action) {
     WindowSystem().Input.push_back(std::move(action));
 }
 
+void ReportSizeWhileCreating(bool report) {
+    WindowSystem().ReportSizeWhileCreating = report;
+}
+
 std::vector<TControlState> Controls() {
     const detail::THeadlessForm* main = WindowSystem().MainForm();
     return main != nullptr ? main->Controls() : std::vector<TControlState>{};

@@ -15,6 +15,9 @@ THeadlessForm::~THeadlessForm() {
 
 void THeadlessForm::CreateControl(std::size_t /*index*/, const TControlDescription& row) {
     State.push_back({row.Name, row.Class, row.Caption, {}});
+    if (WindowSystem().ReportSizeWhileCreating) {
+        Core.ClientResized();
+    }
 }
 
 void THeadlessForm::SetTabOrder(std::span<const std::size_t> tabStops) {
@@ -22,7 +25,7 @@ void THeadlessForm::SetTabOrder(std::span<const std::size_t> tabStops) {
 }
 
 void THeadlessForm::MoveControl(std::size_t index, const TBounds& bounds) {
-    State[index].Bounds = bounds;
+    State.at(index).Bounds = bounds; // throws for a control not made yet
 }
 
 void THeadlessForm::Show() {

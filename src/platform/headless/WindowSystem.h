@@ -53,6 +53,7 @@ struct TWindowSystem {
     std::vector<headless::TMessageBoxRecord> MessageBoxes;
     bool BoxUp = false;
     bool Stalled = false;
+    bool ReportSizeWhileCreating = false;
 
     // Delivers queued input until `done` holds; false, and Stalled, when the
     // input runs out first.

@@ -41,6 +41,10 @@ void CloseWindow();                   // the window system's close box on the ma
 void Resize(int clientWidth, int clientHeight);
 void Post(std::function<void()> action); // runs in turn: a look at the state mid-run
 
+// Makes the forms created from now on report their client size as each
+// control is made, as a window system may while a window is being built.
+void ReportSizeWhileCreating(bool report);
+
 // The main form as the window system shows it; empty before one is created.
 std::vector<TControlState> Controls();
 std::string_view Focus(); // the focused control's name, or "" for none
