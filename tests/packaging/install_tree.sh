@@ -33,6 +33,19 @@ check "desktop-file-validate finds nothing (got: $output)" test -z "$output"
 output=$(appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" 2>&1)
 check "appstreamcli finds no error or warning (got: $output)" \
     bash -c '! grep -qE "^[EW]:" <<<"$0"' "$output"
+# Each file is valid alone; these are the references between them that a
+# menu and a software centre follow.
+icon=$(sed -n 's/^Icon=//p' "$usr/share/applications/$id.desktop")
+check "the desktop entry's icon '$icon' is installed" \
+    bash -O extglob -c 'compgen -G "$0/share/icons/hicolor/*/apps/$1.@(png|svg)" >/dev/null' "$usr" "$icon"
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' \
+    "$usr/share/metainfo/$id.metainfo.xml")
+desktop=$(cd "$usr/share/applications" && ls)
+check "the metainfo launches the installed desktop entry ('$launchable', installed: $desktop)" \
+    test "$launchable" = "$desktop"
+output=$(appstreamcli validate-tree --no-net "$root" 2>&1)
+check "appstreamcli finds the installed tree clean (got: $output)" \
+    bash -c '! grep -qE "^[EW]:" <<<"$0"' "$output"
 check "the manual page formats without complaint" \
     bash -c '[ -z "$(man --warnings -l "$0" 2>&1 >/dev/null)" ]' "$usr/share/man/man1/sortdemo.1.gz"
 
