@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Reads the built sortdemo.exe as Explorer and the loader do: no debug
-# sections, an icon with every size Windows shows, complete version strings,
-# and a header that asks for the Windows its imports need.
+# sections, an icon with every size Windows shows, complete version strings
+# and binary version fields that agree with them, a header that asks for the
+# Windows its imports need, and a manifest that keeps the text crisp at any
+# DPI.
 # Usage: executable.sh PATH_TO_SORTDEMO_EXE VERSION PRODUCT_NAME
 set -u
 exe=$1
@@ -29,5 +31,21 @@ for pair in "ProductName=$product" "FileDescription=$product" "CompanyName=" "Le
     check "the version resource has $name${value:+ = $value}" \
         bash -c 'grep -A1 -xF "$1" <<<"$0" | tail -n 1 | grep -q "^${2:-.}"' "$strings" "$name" "$value"
 done
+
+# Explorer shows the binary version fields, not the strings: they must agree.
+fixed=$(wrestool --extract --raw --type=version "$exe" | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+at = data.find(struct.pack("<I", 0xFEEF04BD))
+file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<4I", data, at + 8)
+for high, low in ((file_ms, file_ls), (product_ms, product_ls)):
+    print(f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}")')
+check "the binary file and product versions are $version.0 (got: $(echo $fixed))" \
+    test "$fixed" = "$version.0"$'\n'"$version.0"
+
+manifest=$(wrestool --extract --raw --type=24 "$exe")
+check "the manifest asks for per-monitor (v2) DPI awareness" \
+    bash -c 'grep -q "<dpiAwareness[^>]*>PerMonitorV2<" <<<"$0" &&
+        grep -q "<dpiAware[^>]*>true/pm<" <<<"$0"' "$manifest"
 
 report

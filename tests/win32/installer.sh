@@ -21,6 +21,11 @@ installer=$(ls "$work"/sortdemo-*-windows-x64.exe)
 check "the zip holds the program and its readme" \
     test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "readme.txt sortdemo.exe "
 check "the installer is a 64-bit program" bash -c 'file "$0" | grep -q "PE32+ executable"' "$installer"
+# Wine runs every program with the rights it has, so only the manifest shows
+# whether Windows would elevate the installer to write Program Files and HKLM.
+check "the installer asks to run as administrator" \
+    bash -c 'wrestool --extract --raw --type=24 "$0" | grep -q "requestedExecutionLevel level=\"requireAdministrator\""' \
+    "$installer"
 
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/$product"
