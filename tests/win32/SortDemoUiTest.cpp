@@ -26,14 +26,31 @@ void Check(bool ok, const std::string& what) {
     }
 }
 
+// Handles the messages of this thread's own windows: a program that
+// activates its window waits for the one it deactivates to answer.
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        DispatchMessageW(&message);
+    }
+}
+
 bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 10000) {
     for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+        Pump();
         if (condition()) {
             return true;
         }
         Sleep(50);
     }
     return condition();
+}
+
+// Returns once the program's thread has finished what it was handling: a
+// message sent to its window waits for its turn.
+void Settle(HWND window) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
 }
 
 std::wstring ClassOf(HWND window) {
@@ -103,10 +120,20 @@ std::string Describe(const RECT& r) {
     return text;
 }
 
+// A window as a failure names it: by its text.
+std::string Describe(HWND window) {
+    if (window == nullptr) {
+        return "none";
+    }
+    const std::wstring text = TextOf(window);
+    return "\"" + std::string(text.begin(), text.end()) + "\"";
+}
+
 bool Same(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Queued as the keyboard queues keys: the program handles them in order.
 void PressKey(WORD key, bool shift = false) {
     std::vector<INPUT> inputs;
     auto add = [&](WORD code, DWORD flags) {
@@ -125,7 +152,12 @@ void PressKey(WORD key, bool shift = false) {
         add(VK_SHIFT, KEYEVENTF_KEYUP);
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Sleep(300);
+}
+
+// Keys go to the foreground window: this makes it that, and waits until it is.
+void Activate(HWND window) {
+    SetForegroundWindow(window);
+    WaitUntil([window] { return GetForegroundWindow() == window; });
 }
 
 std::wstring Program; // the sortdemo.exe under test
@@ -180,6 +212,21 @@ public:
         info.cbSize = sizeof info;
         GetGUIThreadInfo(Process.dwThreadId, &info);
         return info.hwndFocus;
+    }
+
+    // The focus once the window has one and has finished placing it.
+    HWND SettledFocus() const {
+        WaitUntil([this] { return Focus() != nullptr; });
+        Settle(Main);
+        return Focus();
+    }
+
+    // Waits until the focus is on `control`, as the key just pressed should
+    // have put it; false if it is not there in time.
+    bool FocusReaches(HWND control) const {
+        const bool reached = WaitUntil([&] { return Focus() == control; });
+        Settle(Main);
+        return reached;
     }
 
     // The message box owned by the main window, if one is up.
@@ -270,39 +317,94 @@ void CheckWindowAndControls(TProgram& program, const TScale& scale) {
     }
 }
 
+// The buttons that show the default button's border: Enter presses them.
+std::vector<HWND> DefaultButtons(HWND main) {
+    std::vector<HWND> found;
+    for (HWND child : Children(main)) {
+        if (ClassOf(child) == L"Button" &&
+            (GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            found.push_back(child);
+        }
+    }
+    return found;
+}
+
 void CheckKeyboard(TProgram& program) {
     HWND cancel = FindChild(program.Main, L"Cancel");
     HWND ok = FindChild(program.Main, L"Ok");
     HWND sort = FindChild(program.Main, L"Fill, sort and check array");
-    Check(program.Focus() == cancel, "the focus starts on Cancel");
-    Check((GetWindowLongPtrW(cancel, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
-          "and Cancel shows that Enter presses it");
+    Check(program.SettledFocus() == cancel, "the focus starts on Cancel");
+    Check(DefaultButtons(program.Main) == std::vector<HWND>{cancel},
+          "and only Cancel shows that Enter presses it");
 
-    SetForegroundWindow(program.Main);
-    for (HWND next : {ok, sort, cancel}) {
-        PressKey(VK_TAB);
-        Check(program.Focus() == next, "Tab moves the focus in the table's order");
+    Activate(program.Main);
+    const struct {
+        bool Shift;
+        HWND Next;
+    } steps[] = {{false, ok}, {false, sort}, {false, cancel}, {true, sort}, {false, cancel}};
+    for (const auto& step : steps) {
+        PressKey(VK_TAB, step.Shift);
+        Check(program.FocusReaches(step.Next), step.Shift
+                                                   ? "Shift+Tab moves the focus back"
+                                                   : "Tab moves the focus in the table's order");
+        Check(DefaultButtons(program.Main) == std::vector<HWND>{step.Next},
+              "exactly the focused button shows that Enter presses it");
     }
-    PressKey(VK_TAB, true);
-    Check(program.Focus() == sort, "Shift+Tab moves it back");
-    Check((GetWindowLongPtrW(sort, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
-          "the focused button shows that Enter presses it");
-    PressKey(VK_TAB);
 
+    // Keys are handled in order: once the Tab after it has moved the focus,
+    // Escape has had every effect it will have.
     PressKey(VK_ESCAPE);
-    Check(IsWindow(program.Main) != FALSE && program.Box() == nullptr && program.Focus() == cancel,
-          "Escape presses no button");
+    PressKey(VK_TAB);
+    Check(program.FocusReaches(ok) && program.Box() == nullptr, "Escape presses no button");
 
     // Enter presses the focused button: the sort button brings its box.
-    PressKey(VK_TAB, true);
+    PressKey(VK_TAB);
+    Check(program.FocusReaches(sort), "Tab moves on to the sort button");
     PressKey(VK_RETURN);
     HWND box = nullptr;
     Check(WaitUntil([&] { return (box = program.Box()) != nullptr; }),
           "Enter presses the focused button");
     if (box != nullptr) {
         PostMessageW(box, WM_COMMAND, IDOK, 0);
-        WaitUntil([&] { return program.Box() == nullptr; });
+        WaitUntil([&] { return IsWindow(box) == FALSE; });
     }
+}
+
+// A window of the test's own, to switch to and back from.
+class TOtherWindow {
+public:
+    TOtherWindow()
+        : Window(CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr)) {}
+    ~TOtherWindow() { DestroyWindow(Window); }
+    TOtherWindow(const TOtherWindow&) = delete;
+    TOtherWindow& operator=(const TOtherWindow&) = delete;
+
+    void Activate() const {
+        SetForegroundWindow(Window);
+        WaitUntil([this] { return GetForegroundWindow() == Window; });
+    }
+
+private:
+    HWND Window;
+};
+
+void CheckFocusSurvivesSwitching(TProgram& program) {
+    HWND ok = FindChild(program.Main, L"Ok");
+    Activate(program.Main);
+    for (int tabs = 0; tabs < 3 && program.SettledFocus() != ok; ++tabs) {
+        const HWND before = program.Focus();
+        PressKey(VK_TAB);
+        WaitUntil([&] { return program.Focus() != before; });
+    }
+    Check(program.SettledFocus() == ok, "Tab reaches Ok");
+    const TOtherWindow other;
+    other.Activate();
+    Check(WaitUntil([&] { return program.Focus() == nullptr; }), "another window takes the focus");
+    Activate(program.Main);
+    Check(program.SettledFocus() == ok,
+          "back in the window, the focus is where it was: on Ok, got " + Describe(program.Focus()));
+    Check(DefaultButtons(program.Main) == std::vector<HWND>{ok}, "and Ok is the default again");
 }
 
 void CheckAnchors(TProgram& program, const TScale& scale) {
@@ -311,6 +413,13 @@ void CheckAnchors(TProgram& program, const TScale& scale) {
     for (const int change : {40, -100}) { // growing stays within the virtual screen at 144 DPI
         SetWindowPos(program.Main, nullptr, 0, 0, outer.right - outer.left + change,
                      outer.bottom - outer.top + change, SWP_NOMOVE | SWP_NOZORDER);
+        Settle(program.Main);
+        RECT client{};
+        GetClientRect(program.Main, &client);
+        Check(client.right == scale(714) + change && client.bottom == scale(614) + change &&
+                  IsZoomed(program.Main) == FALSE,
+              "resized by " + std::to_string(change) + ", the client area follows, got " +
+                  Describe(client) + (IsZoomed(program.Main) != FALSE ? ", maximised" : ""));
         for (const TExpectedControl& expected : Expected) {
             RECT moved = scale(expected.Designed);
             if (expected.Right) {
@@ -363,9 +472,17 @@ void CheckMessageBox(TProgram& program) {
     Check(IsWindowEnabled(program.Main) == FALSE,
           "the main window takes no input while the box is up");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    Check(WaitUntil([&] { return program.Box() == nullptr; }), "OK dismisses the box");
-    Check(WaitUntil([&] { return IsWindowEnabled(program.Main) != FALSE; }),
-          "the main window takes input again");
+    Check(WaitUntil([&] { return IsWindow(box) == FALSE; }), "OK dismisses the box");
+    Check(IsWindowEnabled(program.Main) != FALSE, "the main window takes input again");
+    // Wine may leave no window active once the box has gone; Windows
+    // activates its owner. Either way, back in the window the focus must be
+    // on the button that brought the box.
+    HWND sort = FindChild(program.Main, L"Fill, sort and check array");
+    Activate(program.Main);
+    Check(program.SettledFocus() == sort,
+          "the focus is back on the sort button, got " + Describe(program.Focus()));
+    Check(DefaultButtons(program.Main) == std::vector<HWND>{sort},
+          "and only the sort button shows that Enter presses it");
 }
 
 void CheckExits() {
@@ -377,12 +494,12 @@ void CheckExits() {
         {"Cancel", [](HWND main) { PostMessageW(FindChild(main, L"Cancel"), BM_CLICK, 0, 0); }},
         {"Enter on the focused Cancel",
          [](HWND main) {
-             SetForegroundWindow(main);
+             Activate(main);
              PressKey(VK_RETURN);
          }},
         {"Enter on the focused Ok",
          [](HWND main) {
-             SetForegroundWindow(main);
+             Activate(main);
              PressKey(VK_TAB);
              PressKey(VK_RETURN);
          }},
@@ -430,6 +547,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Coordinates in real pixels, as the program's own: Wine scales those of
+    // a program unaware of DPI by its idea of the system DPI, which the test
+    // changes while it runs, so its moves and sizes would land scaled.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
     Program =
         argc > 2 ? std::wstring(argv[2], argv[2] + std::strlen(argv[2])) : ProgramBesideThis();
@@ -439,6 +560,7 @@ int main(int argc, char** argv) {
         TProgram program;
         CheckWindowAndControls(program, scale);
         CheckKeyboard(program);
+        CheckFocusSurvivesSwitching(program);
         CheckAnchors(program, scale);
         CheckMessageBox(program);
         PostMessageW(program.Main, WM_CLOSE, 0, 0);
