@@ -1,0 +1,26 @@
+# Run by CPack once a generator has made its packages (CPACK_PACKAGE_FILES,
+# still in CPack's work folder): SHA256SUMS in the folder the packages go to
+# lists every package there, one line each, as `sha256sum -c` reads it.
+set(sums ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS)
+set(names)
+set(entries)
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    get_filename_component(name ${package} NAME)
+    file(SHA256 ${package} sum)
+    list(APPEND names ${name})
+    list(APPEND entries "${name}|${sum}  ${name}")
+endforeach()
+# What another generator of the same build wrote stays, while its package does.
+if(EXISTS ${sums})
+    file(STRINGS ${sums} lines REGEX "^[0-9a-f]+  ")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[0-9a-f]+  " "" name "${line}")
+        if(NOT name IN_LIST names AND EXISTS ${CPACK_PACKAGE_DIRECTORY}/${name})
+            list(APPEND entries "${name}|${line}")
+        endif()
+    endforeach()
+endif()
+list(SORT entries)
+list(TRANSFORM entries REPLACE "^[^|]*\\|" "")
+list(JOIN entries "\n" text)
+file(WRITE ${sums} "${text}\n")
