@@ -49,6 +49,21 @@ private slots:
         QVERIFY(FormMain->IsArraySorted());
     }
 
+    // Declared before any test shows a box: the form and its window icon
+    // alone must not load an image format plugin (Qt loads them all to ask
+    // which reads an image whose format it was not told).
+    void makingTheFormLoadsNoImageFormatPlugin() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QByteArrayList plugins;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/")) {
+                plugins.append(line.mid(line.indexOf('/')));
+            }
+        }
+        QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
+    }
+
     void init() {
         ui::Application.Initialize();
         ui::Application.MainFormOnTaskBar = true;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
 #include <optional>
@@ -19,11 +20,15 @@ namespace {
 // which its desktop entry names.
 constexpr char ProgramName[] = SORTDEMO_WINDOW_CLASS;
 
-// The application's icon in every size built into the program.
+// The application's icon in every size built into the program. They are
+// PNG files, which Qt reads by itself; read as nothing else, they keep Qt
+// from loading every image format plugin to ask each whether it reads them.
 QIcon ApplicationIcon() {
     QIcon icon;
     for (const QFileInfo& image : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files)) {
-        icon.addFile(image.filePath());
+        QImageReader reader(image.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }
