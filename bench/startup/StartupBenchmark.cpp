@@ -7,12 +7,11 @@
 // median of each figure for both programs and the median of their ratios,
 // pair by pair, so that the machine's noise falls on both alike.
 // Usage: startup_benchmark [--pairs N] [--presses K] PROGRAM BASELINE
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -188,9 +187,9 @@ std::size_t SharedObjects(pid_t pid) {
 }
 
 struct TRun {
-    double Mapped = 0;     // ms from fork
-    double FirstPaint = 0; // ms from fork to the settled window
-    double FirstClick = 0; // ms from the first click to the settled box
+    double Mapped = 0;      // ms from fork
+    double FirstPaint = 0;  // ms from fork to the settled window
+    double FirstClick = 0;  // ms from the first click to the settled box
     double LaterClicks = 0; // median of the others
     double StartKiB = 0;
     double PeakKiB = 0;

@@ -183,6 +183,8 @@ private slots:
             QString Text;
             QString Title;
             qsizetype Buttons = 0;
+            QString Button;
+            bool ButtonIcon = true;
             QMessageBox::Icon Icon = QMessageBox::NoIcon;
             QWidget* Owner = nullptr;
             bool Modal = false;
@@ -195,13 +197,22 @@ private slots:
             if (box == nullptr) {
                 return;
             }
-            seen = {true,        box->text(),         box->windowTitle(), box->buttons().size(),
-                    box->icon(), box->parentWidget(), box->isModal(),     false};
+            QAbstractButton* ok = box->buttons().value(0);
+            seen = {true,
+                    box->text(),
+                    box->windowTitle(),
+                    box->buttons().size(),
+                    ok != nullptr ? ok->text() : QString(),
+                    ok != nullptr && !ok->icon().isNull(),
+                    box->icon(),
+                    box->parentWidget(),
+                    box->isModal(),
+                    false};
             // A click that goes through the window system, as a user's would.
             const QPoint okCentre = Control("ButtonOk")->geometry().center();
             QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {}, okCentre);
             seen.MainTookClick = !Window->isVisible();
-            box->button(QMessageBox::Ok)->click();
+            box->accept();
         });
         QTest::mouseClick(Control<QPushButton>("btnSoftArray"), Qt::LeftButton);
 
@@ -209,6 +220,8 @@ private slots:
         QCOMPARE(seen.Text, QString("Array is sorted."));
         QVERIFY(seen.Title.isEmpty());
         QCOMPARE(seen.Buttons, 1);
+        QCOMPARE(seen.Button, QString("OK"));
+        QVERIFY(!seen.ButtonIcon);
         QCOMPARE(seen.Icon, QMessageBox::NoIcon);
         QCOMPARE(seen.Owner, Window);
         QVERIFY(seen.Modal);

@@ -14,13 +14,27 @@ source "$here/../../scripts/lib/xsession.sh"
 source "$(dirname "$0")/../lib/check.sh"
 
 start_virtual_display || exit 1
-trap 'stop_virtual_display' EXIT
+work=$(mktemp -d)
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 
 # Starts the program; sets PID and MAIN (its main window).
 start_program() {
     "$program" &
     PID=$!
     MAIN=$(wait_for_window "Sort Demo") || { echo "FAIL: the main window did not appear"; exit 1; }
+}
+
+# Saves the window's pixels to FILE once two looks in a row see the same.
+settled_pixels() {
+    local window=$1 file=$2 tries
+    : >"$file.last"
+    for tries in $(seq 50); do
+        import -window "$window" rgb:"$file" 2>/dev/null
+        cmp -s "$file" "$file.last" && return 0
+        cp "$file" "$file.last"
+        sleep 0.1
+    done
+    return 1
 }
 
 # Layout in pixels at 96 dots per inch: centres of Ok, Cancel and the sort button.
@@ -47,6 +61,7 @@ BOX=$(wait_for_transient "$MAIN" "$PID")
 check "showing the box makes no control a native window" test "$(native_children "$MAIN")" -eq 0
 check "the sort button opens a box transient for the main window" test -n "$BOX"
 if [ -n "$BOX" ]; then
+    settled_pixels "$BOX" "$work/first-box.rgb"
     # xprop shows a present but empty text property as "NAME(TYPE) = ".
     check "the box's WM_NAME is empty" bash -c 'xprop -id "$0" WM_NAME | grep -qx "WM_NAME(STRING) = "' "$BOX"
     check "the box's _NET_WM_NAME is empty" bash -c 'xprop -id "$0" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = "' "$BOX"
@@ -60,6 +75,20 @@ if [ -n "$BOX" ]; then
     xdotool key Return
     sleep 0.5
     check "Return dismisses the box" bash -c '! xdotool search --onlyvisible --pid "$0" 2>/dev/null | grep -qx "$1"' "$PID" "$BOX"
+
+    # The first box is made while the program is idle; every later one the
+    # same way: they must look and behave alike.
+    click_at "$MAIN" $SORT_X $SORT_Y
+    BOX=$(wait_for_transient "$MAIN" "$PID")
+    check "a second press opens a box again" test -n "$BOX"
+    if [ -n "$BOX" ]; then
+        settled_pixels "$BOX" "$work/second-box.rgb"
+        check "the second box looks exactly like the first" cmp -s "$work/first-box.rgb" "$work/second-box.rgb"
+        timeout 10 xdotool windowactivate --sync "$BOX"
+        xdotool key Escape
+        sleep 0.5
+        check "Escape dismisses it" bash -c '! xdotool search --onlyvisible --pid "$0" 2>/dev/null | grep -qx "$1"' "$PID" "$BOX"
+    fi
 fi
 click_at "$MAIN" $OK_X $OK_Y
 wait_for_exit "$PID" 10

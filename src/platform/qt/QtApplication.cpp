@@ -8,7 +8,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <optional>
 #include <string>
 
@@ -45,6 +47,62 @@ public:
     TNoApplicationName& operator=(const TNoApplicationName&) = delete;
 };
 
+// A box as the program shows it: its owner takes no input until it is
+// dismissed; no icon; the text as it is; one OK button, which Enter, Space
+// and Escape press.
+void Configure(QMessageBox& box, const QString& text, const QString& caption) {
+    // QMessageBox's own modality setter would also make it a sheet, which Qt
+    // draws attached to its owner on macOS and with no frame at all on
+    // Wayland; it stays a dialog.
+    box.QWidget::setWindowModality(Qt::WindowModal);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(caption);
+    // A button of its own rather than the standard OK: the standard one
+    // comes with the style's icon (which the box does not show), read from
+    // files of unnamed format, for which Qt loads every image plugin.
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+}
+
+// The first box costs more than every later one: its classes, the style's
+// and the fonts' caches and the first drawing of a dialog are made on the
+// way. Once the first window has painted and nothing has been painted for a
+// moment, this makes them by drawing a box off screen, so that the user's
+// first press waits no longer than any other. Nothing is shown.
+class TMessageBoxPreparation final : public QObject {
+public:
+    TMessageBoxPreparation() {
+        Quiet.setSingleShot(true);
+        Quiet.setInterval(100);
+        QObject::connect(&Quiet, &QTimer::timeout, this, [this] { Prepare(); });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            Owner = static_cast<QWidget*>(watched);
+            Quiet.start(); // again: the window is still settling
+        }
+        return false;
+    }
+
+private:
+    void Prepare() {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (Owner) {
+            QMessageBox box(Owner);
+            Configure(box, QStringLiteral("OK"), {});
+            box.grab();
+        }
+    }
+
+    QTimer Quiet;
+    QPointer<QWidget> Owner;
+};
+
 class TQtApplication final : public TApplicationBackend {
 public:
     TQtApplication() {
@@ -59,24 +117,17 @@ public:
     // Set up once the start's messages are out.
     std::optional<TLostDisplayReport> LostDisplay;
 
-    void RunLoop() override { QApplication::exec(); }
+    void RunLoop() override {
+        const TMessageBoxPreparation preparation;
+        QApplication::exec();
+    }
 
     void Quit() override { QCoreApplication::quit(); }
 
     TMessageBoxResult ShowMessageBox(THandle owner, const wchar_t* text, const wchar_t* caption,
                                      TMessageBoxType /*type*/) override {
         QMessageBox box(QWidget::find(static_cast<WId>(owner)));
-        // Like a native owned box: its owner takes no input until it is
-        // dismissed. QMessageBox's own setter would also make it a sheet,
-        // which Qt draws attached to its owner on macOS and with no frame at
-        // all on Wayland; it stays a dialog.
-        box.QWidget::setWindowModality(Qt::WindowModal);
-        box.setIcon(QMessageBox::NoIcon);
-        box.setTextFormat(Qt::PlainText);
-        box.setText(QString::fromWCharArray(text));
-        box.setWindowTitle(QString::fromWCharArray(caption));
-        box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles decorate it; the box has none
+        Configure(box, QString::fromWCharArray(text), QString::fromWCharArray(caption));
         {
             const TNoApplicationName untitled;
             box.show(); // makes the native window and sends its title
