@@ -1,12 +1,22 @@
-# The hardening Debian builds its packages with: stack protector, fortified
-# library calls in optimised builds, control-flow protection where the
-# compiler has it, position-independent executables, and relocations made
-# read-only at start-up.
+# The hardening the toolchains offer. Both: a stack protector. Linux, as
+# Debian builds its packages: fortified library calls in optimised builds,
+# control-flow protection where the compiler has it, position-independent
+# executables, and relocations made read-only at start-up. Windows: the
+# executable is marked aware of terminal servers (it keeps no per-user state
+# in the system's folders); ASLR, high-entropy ASLR and DEP are the linker's
+# defaults already. GNU ld cannot mark Control Flow Guard or CET shadow-stack
+# compatibility.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
-add_compile_options(-fstack-protector-strong
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+add_compile_options(-fstack-protector-strong)
+if(WIN32)
+    # The protector's runtime (libssp) comes with the flag at link time.
+    add_link_options(-fstack-protector-strong -Wl,--tsaware)
+    return()
+endif()
+
+add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
 check_cxx_compiler_flag(-fcf-protection HAVE_CF_PROTECTION)
 if(HAVE_CF_PROTECTION)
     add_compile_options(-fcf-protection)

@@ -4,11 +4,12 @@
 # and binary version fields that agree with them, a header that asks for the
 # Windows its imports need, and a manifest that keeps the text crisp at any
 # DPI.
-# Usage: executable.sh PATH_TO_SORTDEMO_EXE VERSION PRODUCT_NAME
+# Usage: executable.sh PATH_TO_SORTDEMO_EXE VERSION PRODUCT_NAME PLATFORM_LIBRARY
 set -u
 exe=$1
 version=$2
 product=$3
+library=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -42,6 +43,15 @@ for high, low in ((file_ms, file_ls), (product_ms, product_ls)):
     print(f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}")')
 check "the binary file and product versions are $version.0 (got: $(echo $fixed))" \
     test "$fixed" = "$version.0"$'\n'"$version.0"
+
+characteristics=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n '/^DllCharacteristics/,/^SizeOf/p')
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT TERMINAL_SERVICE_AWARE; do
+    check "the header marks the program $flag" grep -q "$flag" <<<"$characteristics"
+done
+# The release is stripped; the window system's code it links shows the
+# protector's checks.
+check "the code is built with the stack protector" \
+    bash -c 'x86_64-w64-mingw32-nm -u "$0" | grep -q __stack_chk_guard' "$library"
 
 manifest=$(wrestool --extract --raw --type=24 "$exe")
 check "the manifest asks for per-monitor (v2) DPI awareness" \

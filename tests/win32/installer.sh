@@ -5,11 +5,12 @@
 # Program Files with a Start menu shortcut and registers it under Uninstall;
 # the installed program passes the UI test; the silent uninstaller leaves no
 # file, folder, shortcut or key behind.
-# Usage: installer.sh BUILD_DIR APPLICATION_ID PRODUCT_NAME
+# Usage: installer.sh BUILD_DIR APPLICATION_ID PRODUCT_NAME VERSION
 set -u
 build=$1
 id=$2
 product=$3
+version=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,6 +22,16 @@ installer=$(ls "$work"/sortdemo-*-windows-x64.exe)
 check "the zip holds the program and its readme" \
     test "$(unzip -Z1 "$zip" | sort | tr '\n' ' ')" = "readme.txt sortdemo.exe "
 check "the installer is a 64-bit program" bash -c 'file "$0" | grep -q "PE32+ executable"' "$installer"
+strings=$(wrestool --extract --raw --type=version "$installer" | strings -el)
+for pair in "ProductName=$product" "FileDescription=$product Setup" "ProductVersion=$version" \
+    "FileVersion=$version" "CompanyName=" "LegalCopyright=Copyright"; do
+    name=${pair%%=*}
+    value=${pair#*=}
+    check "the installer's version resource has $name${value:+ = $value}" \
+        bash -c 'grep -A1 -xF "$1" <<<"$0" | tail -n 1 | grep -q "^${2:-.}"' "$strings" "$name" "$value"
+done
+check "the installer is aware of per-monitor DPI" \
+    bash -c 'wrestool --extract --raw --type=24 "$0" | grep -q "<dpiAwareness[^>]*>PerMonitorV2"' "$installer"
 # Wine runs every program with the rights it has, so only the manifest shows
 # whether Windows would elevate the installer to write Program Files and HKLM.
 check "the installer asks to run as administrator" \
