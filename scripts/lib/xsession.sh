@@ -22,13 +22,20 @@ start_virtual_display() {
         xprop -root >/dev/null 2>&1 && break
         sleep 0.1
     done
-    eval "$(dbus-launch --sh-syntax)"
+    # The bus's address goes to the session alone: dbus-launch would also
+    # leave it in the home folder for X11's autolaunch.
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 1
+    export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    DBUS_SESSION_BUS_PID=$(sed -n 2p <<<"$bus")
     XSESSION_PIDS+=("$DBUS_SESSION_BUS_PID")
     # A window manager that meets the server before it is quite ready gives
     # up at once; then it is started again.
     local attempt wm
     for attempt in 1 2 3; do
-        openbox >/dev/null 2>&1 &
+        # Its log goes to the session's folder, not the home folder's cache.
+        XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache openbox >/dev/null 2>&1 &
         wm=$!
         for tries in $(seq 100); do
             if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then

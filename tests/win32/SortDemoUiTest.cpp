@@ -1,8 +1,8 @@
 // Drives sortdemo.exe from outside, as UI automation does on Windows: it
 // starts the program, finds its windows, reads their classes, texts and
 // places, types with SendInput, presses buttons with BM_CLICK and reads the
-// exit code. Run it with the DPI the system should have (96 or 144); it sets
-// that DPI for the program and puts the old one back.
+// exit code. Run it with the DPI the system has (96 or 144): under Wine,
+// at_dpi.sh beside it sets that for the whole prefix.
 // Usage: sortdemo_ui_test DPI [PROGRAM]   (by default the sortdemo.exe beside it)
 #include <cstdio>
 #include <cstdlib>
@@ -513,48 +513,12 @@ void CheckExits() {
     }
 }
 
-// Sets the system DPI that programs started from now on see, and puts the
-// old value back at the end.
-class TSystemDpi {
-public:
-    explicit TSystemDpi(DWORD dpi) {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS,
-                        nullptr, &Key, nullptr);
-        DWORD size = sizeof Previous;
-        HadValue = RegQueryValueExW(Key, L"LogPixels", nullptr, nullptr,
-                                    reinterpret_cast<BYTE*>(&Previous), &size) == ERROR_SUCCESS;
-        RegSetValueExW(Key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                       sizeof dpi);
-    }
-    ~TSystemDpi() {
-        if (HadValue) {
-            RegSetValueExW(Key, L"LogPixels", 0, REG_DWORD,
-                           reinterpret_cast<const BYTE*>(&Previous), sizeof Previous);
-        } else {
-            RegDeleteValueW(Key, L"LogPixels");
-        }
-        RegCloseKey(Key);
-    }
-    TSystemDpi(const TSystemDpi&) = delete;
-    TSystemDpi& operator=(const TSystemDpi&) = delete;
-
-private:
-    HKEY Key = nullptr;
-    DWORD Previous = 0;
-    bool HadValue = false;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    // Coordinates in real pixels, as the program's own: Wine scales those of
-    // a program unaware of DPI by its idea of the system DPI, which the test
-    // changes while it runs, so its moves and sizes would land scaled.
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
     Program =
         argc > 2 ? std::wstring(argv[2], argv[2] + std::strlen(argv[2])) : ProgramBesideThis();
-    const TSystemDpi systemDpi(static_cast<DWORD>(dpi));
     const TScale scale(dpi);
     {
         TProgram program;
