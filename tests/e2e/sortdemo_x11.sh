@@ -104,6 +104,11 @@ wmctrl -i -c "$MAIN"
 wait_for_exit "$PID" 10
 check "the window manager's close ends the program with exit code 0" test $? -eq 0
 
+start_program
+xdotool windowclose "$MAIN" # another client destroys the window outright
+wait_for_exit "$PID" 10
+check "a main window destroyed by another client ends the program with exit code 0" test $? -eq 0
+
 # A start that fails for another reason than the display says which.
 output=$(QT_QPA_PLATFORM=nosuchplugin "$program" 2>&1)
 status=$?

@@ -4,11 +4,13 @@
 #include "common/Dpi.h"
 #include "common/FormCore.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace ui::detail {
 
@@ -55,6 +57,35 @@ QAccessibleInterface* AccessibleForm(const QString& /*className*/, QObject* obje
     auto* window = dynamic_cast<TFormWindow*>(object);
     return window != nullptr ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
+
+// On X11 another client may destroy a program's window outright (as
+// `xdotool windowclose` does). Qt keeps running without it; for the form
+// that is a close, reported as one.
+class TDestroyedWindowReport final : public QAbstractNativeEventFilter {
+public:
+    TDestroyedWindowReport(TFormCore& core, const QWidget& window) : Core(core), Window(window) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    TDestroyedWindowReport(const TDestroyedWindowReport&) = delete;
+    TDestroyedWindowReport& operator=(const TDestroyedWindowReport&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (eventType == "xcb_generic_event_t") {
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if ((event->response_type & ~0x80) == XCB_DESTROY_NOTIFY &&
+                reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window ==
+                    Window.internalWinId()) {
+                Core.Closed();
+            }
+        }
+        return false;
+    }
+
+private:
+    TFormCore& Core;
+    const QWidget& Window;
+};
 
 class TQtForm final : public TFormBackend {
 public:
@@ -134,6 +165,7 @@ private:
     TFormCore& Core;
     TFormWindow Window;
     std::vector<QWidget*> Controls; // owned by Window
+    TDestroyedWindowReport Destroyed{Core, Window};
 };
 
 } // namespace
