@@ -18,8 +18,6 @@ foreach(size IN LISTS icon_sizes)
     add_custom_command(OUTPUT ${png}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
         COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${SORTDEMO_ICON_SVG}
-        # The resource compilers and the packages keep a file's time.
-        COMMAND touch -d @${SORTDEMO_SOURCE_DATE_EPOCH} ${png}
         DEPENDS ${SORTDEMO_ICON_SVG}
         VERBATIM)
     list(APPEND SORTDEMO_ICON_PNGS ${png})
@@ -36,7 +34,6 @@ if(WIN32)
     add_custom_command(OUTPUT ${SORTDEMO_ICON_ICO}
         COMMAND ${ICOTOOL} --create --output=${SORTDEMO_ICON_ICO} ${bitmaps}
             --raw=${icon_dir}/256.png
-        COMMAND touch -d @${SORTDEMO_SOURCE_DATE_EPOCH} ${SORTDEMO_ICON_ICO}
         DEPENDS ${icon_outputs}
         VERBATIM)
     list(APPEND icon_outputs ${SORTDEMO_ICON_ICO})
