@@ -1,6 +1,7 @@
 # A virtual X display with a window manager and a D-Bus session, and the
 # helpers that find the program's windows on it. Sourced by the run script and
 # the end-to-end test; stop_virtual_display ends everything it started.
+# XVFB_SCREEN sets the screen's size (1280x1024 unless set).
 
 XSESSION_PIDS=()
 
@@ -8,7 +9,7 @@ start_virtual_display() {
     local fifo
     fifo=$(mktemp -u) && mkfifo "$fifo" || return 1
     # -displayfd picks a free display number and writes it once the server is ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XSESSION_PIDS+=($!)
     local number
     read -r -t 20 number <"$fifo"

@@ -109,6 +109,25 @@ TEST_F(FormMainRun, AnchorsKeepDistancesToTheEdges) {
     }
 }
 
+TEST_F(FormMainRun, OpensReachableOnASmallScreen) {
+    headless::SetScreenSize(640, 480);
+    ui::TBounds frame;
+    std::vector<headless::TControlState> controls;
+    headless::Post([&] {
+        frame = headless::MainFormFrame();
+        controls = headless::Controls();
+    });
+    headless::Click("ButtonOk");
+    const bool closed = RunEndsByClosing();
+    headless::SetScreenSize(1920, 1080);
+
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(frame, (ui::TBounds{0, 0, 640, 480}));
+    ASSERT_EQ(controls.size(), 4U);
+    EXPECT_EQ(controls[2].Bounds, (ui::TBounds{623 - 74, 8, 83, 25})); // Ok, by the right edge
+    EXPECT_EQ(controls[0].Bounds, (ui::TBounds{397 - 74, 593 - 134, 309, 13}));
+}
+
 TEST_F(FormMainRun, FocusStartsOnCancelAndTabFollowsTheTable) {
     std::vector<std::string> focus;
     auto record = [&] { headless::Post([&] { focus.emplace_back(headless::Focus()); }); };

@@ -1,7 +1,7 @@
 // The core's form on the headless backend, with a table of its own: focus
-// follows the tab order rather than the order of the rows, and a size that
-// the window system reports while the form is still being made places
-// nothing before every control exists.
+// follows the tab order rather than the order of the rows, a size that the
+// window system reports while the form is still being made places nothing
+// before every control exists, and the form opens at a size its screen holds.
 #include "platform/Headless.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +63,7 @@ protected:
 
     void TearDown() override {
         headless::ReportSizeWhileCreating(false);
+        headless::SetScreenSize(1920, 1080);
         if (ui::Application.MainForm() != nullptr) {
             headless::CloseWindow();
             ui::Application.Run();
@@ -95,5 +96,33 @@ TEST_F(FormCore, SizeReportedWhileMakingTheFormWaitsForEveryControl) {
         EXPECT_EQ(controls[row].Bounds, ShuffledControls[row].Bounds) << controls[row].Name;
     }
 }
+
+// The form is 200 x 200 and the window system opens it at (24, 24).
+struct TScreenCase {
+    const char* Name;
+    int ScreenWidth;
+    int ScreenHeight;
+    ui::TBounds Expected;
+};
+
+class FormOnScreen : public FormCore, public testing::WithParamInterface<TScreenCase> {};
+
+TEST_P(FormOnScreen, OpensAtTheLargestSizeThatFits) {
+    headless::SetScreenSize(GetParam().ScreenWidth, GetParam().ScreenHeight);
+    ui::Application.CreateForm(Form);
+    ui::TBounds frame;
+    headless::Post([&] { frame = headless::MainFormFrame(); });
+    headless::CloseWindow();
+    ui::Application.Run();
+    EXPECT_EQ(frame, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FormOnScreen,
+    testing::Values(TScreenCase{"FitsWhereOpened", 224, 224, {24, 24, 200, 200}},
+                    TScreenCase{"FitsExactly", 200, 200, {0, 0, 200, 200}},
+                    TScreenCase{"OnePixelTooNarrow", 199, 200, {0, 0, 199, 200}},
+                    TScreenCase{"OnePixelTooShort", 200, 199, {0, 0, 200, 199}}),
+    [](const testing::TestParamInfo<TScreenCase>& info) { return info.param.Name; });
 
 } // namespace

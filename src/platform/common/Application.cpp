@@ -21,7 +21,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 void TApplication::Run() {
     if (TForm* main = MainForm()) {
-        main->Core->Backend().Show();
+        main->Core->Show();
         Backend->RunLoop();
     }
     // The run is over. Forms hold native windows, so they go before the

@@ -31,6 +31,12 @@ public:
     // scales by itself.
     virtual int Dpi() const = 0;
     virtual TSize ClientSize() const = 0;
+    // The window's outer bounds, decorations included, and the available
+    // area of its screen, in the same coordinates. SetFrame keeps the
+    // decorations and sizes the client area to what is left.
+    virtual TBounds Frame() const = 0;
+    virtual TBounds WorkArea() const = 0;
+    virtual void SetFrame(const TBounds& frame) = 0;
     virtual void MoveControl(std::size_t index, const TBounds& bounds) = 0;
     virtual void Show() = 0;
     virtual void Close() = 0;

@@ -1,6 +1,7 @@
 #include "common/Anchors.h"
 #include "common/Dpi.h"
 #include "common/FormCore.h"
+#include "common/ScreenFit.h"
 #include "common/TabOrder.h"
 
 namespace ui {
@@ -19,6 +20,19 @@ TFormCore::TFormCore(TForm& form, const TFormDescription& description)
     Native->SetTabOrder(TabStopsInOrder(description.Controls));
     Built = true;
     PlaceControls();
+}
+
+void TFormCore::Show() {
+    FitToScreen();
+    Native->Show();
+}
+
+void TFormCore::FitToScreen() {
+    const TBounds frame = Native->Frame();
+    const TBounds fitted = FitFrame(frame, Native->WorkArea());
+    if (fitted != frame) {
+        Native->SetFrame(fitted);
+    }
 }
 
 void TFormCore::Clicked(std::size_t index) {

@@ -18,10 +18,15 @@ public:
     const TFormDescription& Description() const { return Layout; }
     TFormBackend& Backend() const { return *Native; }
 
+    // Fits the window to its screen, then shows it.
+    void Show();
+
     // Reports from the backend.
     void Clicked(std::size_t index);
     void ClientResized();
     void Closed();
+    // Where the decorations become known only once the window is shown.
+    void FitToScreen();
 
     // The application's, for its main form: the loop ends when it closes.
     std::function<void()> OnClosed;

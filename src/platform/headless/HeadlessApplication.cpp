@@ -123,6 +123,10 @@ void Post(std::function<void()> action) {
     WindowSystem().Input.push_back(std::move(action));
 }
 
+void SetScreenSize(int width, int height) {
+    WindowSystem().Screen = {width, height};
+}
+
 void ReportSizeWhileCreating(bool report) {
     WindowSystem().ReportSizeWhileCreating = report;
 }
@@ -130,6 +134,11 @@ void ReportSizeWhileCreating(bool report) {
 std::vector<TControlState> Controls() {
     const detail::THeadlessForm* main = WindowSystem().MainForm();
     return main != nullptr ? main->Controls() : std::vector<TControlState>{};
+}
+
+TBounds MainFormFrame() {
+    const detail::THeadlessForm* main = WindowSystem().MainForm();
+    return main != nullptr ? main->Frame() : TBounds{};
 }
 
 std::string_view Focus() {

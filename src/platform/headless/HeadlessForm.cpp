@@ -24,6 +24,17 @@ void THeadlessForm::SetTabOrder(std::span<const std::size_t> tabStops) {
     TabStops.assign(tabStops.begin(), tabStops.end());
 }
 
+TBounds THeadlessForm::WorkArea() const {
+    const TSize screen = WindowSystem().Screen;
+    return {0, 0, screen.Width, screen.Height};
+}
+
+void THeadlessForm::SetFrame(const TBounds& frame) {
+    Left = frame.Left;
+    Top = frame.Top;
+    Resize({frame.Width, frame.Height});
+}
+
 void THeadlessForm::MoveControl(std::size_t index, const TBounds& bounds) {
     State.at(index).Bounds = bounds; // throws for a control not made yet
 }

@@ -23,6 +23,9 @@ public:
     void SetFont(const TFont& /*font*/) override {}
     int Dpi() const override { return DesignDpi; }
     TSize ClientSize() const override { return Client; }
+    TBounds Frame() const override { return {Left, Top, Client.Width, Client.Height}; }
+    TBounds WorkArea() const override;
+    void SetFrame(const TBounds& frame) override;
     void MoveControl(std::size_t index, const TBounds& bounds) override;
     void Show() override;
     void Close() override;
@@ -40,6 +43,8 @@ public:
 
 private:
     TFormCore& Core;
+    int Left = headless::NewFormLeft;
+    int Top = headless::NewFormTop;
     TSize Client;
     std::vector<headless::TControlState> State;
     std::vector<std::size_t> TabStops;
@@ -54,6 +59,7 @@ struct TWindowSystem {
     bool BoxUp = false;
     bool Stalled = false;
     bool ReportSizeWhileCreating = false;
+    TSize Screen{1920, 1080};
 
     // Delivers queued input until `done` holds; false, and Stalled, when the
     // input runs out first.

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -18,6 +19,10 @@ namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TBounds ToBounds(const QRect& rectangle) {
+    return {rectangle.x(), rectangle.y(), rectangle.width(), rectangle.height()};
 }
 
 Qt::Alignment ToQt(TAlignment alignment) {
@@ -40,6 +45,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         Core.ClientResized();
+        FitOnceFramed();
+    }
+
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        FitOnceFramed();
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -48,7 +59,18 @@ protected:
     }
 
 private:
+    // The window was fitted to its screen before it was shown, when its
+    // decorations were not known yet; they are once the window manager has
+    // framed it, and then the frame is fitted.
+    void FitOnceFramed() {
+        if (!Framed && isVisible() && frameGeometry() != geometry()) {
+            Framed = true;
+            Core.FitToScreen();
+        }
+    }
+
     TFormCore& Core;
+    bool Framed = false;
 };
 
 // Screen readers announce a form as a window (a frame), as they do any
@@ -150,6 +172,16 @@ public:
     int Dpi() const override { return DesignDpi; }
 
     TSize ClientSize() const override { return {Window.width(), Window.height()}; }
+
+    TBounds Frame() const override { return ToBounds(Window.frameGeometry()); }
+
+    TBounds WorkArea() const override { return ToBounds(Window.screen()->availableGeometry()); }
+
+    void SetFrame(const TBounds& frame) override {
+        const QSize decorations = Window.frameGeometry().size() - Window.size();
+        Window.move(frame.Left, frame.Top); // a window's position is its frame's
+        Window.resize(frame.Width - decorations.width(), frame.Height - decorations.height());
+    }
 
     void MoveControl(std::size_t index, const TBounds& bounds) override {
         Controls[index]->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);

@@ -29,6 +29,11 @@ std::wstring Widen(std::string_view text) {
     return wide;
 }
 
+TBounds ToBounds(const RECT& rectangle) {
+    return {rectangle.left, rectangle.top, rectangle.right - rectangle.left,
+            rectangle.bottom - rectangle.top};
+}
+
 DWORD LabelAlignment(TAlignment alignment) {
     switch (alignment) {
     case TAlignment::Left:
@@ -118,6 +123,24 @@ public:
         RECT client{};
         GetClientRect(Window, &client);
         return {client.right, client.bottom};
+    }
+
+    TBounds Frame() const override {
+        RECT frame{};
+        GetWindowRect(Window, &frame);
+        return ToBounds(frame);
+    }
+
+    TBounds WorkArea() const override {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTONEAREST), &monitor);
+        return ToBounds(monitor.rcWork);
+    }
+
+    void SetFrame(const TBounds& frame) override {
+        SetWindowPos(Window, nullptr, frame.Left, frame.Top, frame.Width, frame.Height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     void MoveControl(std::size_t index, const TBounds& bounds) override {
