@@ -2,8 +2,11 @@
 // starts the program, finds its windows, reads their classes, texts and
 // places, types with SendInput, presses buttons with BM_CLICK and reads the
 // exit code. Run it with the DPI the system has (96 or 144): under Wine,
-// at_dpi.sh beside it sets that for the whole prefix.
-// Usage: sortdemo_ui_test DPI [PROGRAM]   (by default the sortdemo.exe beside it)
+// at_dpi.sh beside it sets that for the whole prefix. With --small-screen, on
+// a screen too small for the window, it checks only that the window fits and
+// that a click on Ok ends the program.
+// Usage: sortdemo_ui_test DPI [PROGRAM | --small-screen]
+//        (by default the sortdemo.exe beside it)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -485,6 +488,42 @@ void CheckMessageBox(TProgram& program) {
           "and only the sort button shows that Enter presses it");
 }
 
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+void ClickWithTheMouse(HWND control) {
+    RECT bounds{};
+    GetWindowRect(control, &bounds);
+    SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+// The whole frame lies in the work area, and Ok with it: a mouse user can
+// move the window by its title bar and end the program.
+void CheckFitsTheScreen() {
+    TProgram program;
+    Settle(program.Main);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(program.Main, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame{};
+    GetWindowRect(program.Main, &frame);
+    Check(Inside(frame, monitor.rcWork),
+          "the frame " + Describe(frame) + " lies in the work area " + Describe(monitor.rcWork));
+    HWND ok = FindChild(program.Main, L"Ok");
+    RECT button{};
+    GetWindowRect(ok, &button);
+    Check(Inside(button, monitor.rcWork), "Ok lies in the work area, at " + Describe(button));
+    ClickWithTheMouse(ok);
+    Check(program.ExitCode() == 0, "a click on Ok ends the program with exit code 0");
+}
+
 void CheckExits() {
     const struct {
         const char* Name;
@@ -517,10 +556,13 @@ void CheckExits() {
 
 int main(int argc, char** argv) {
     const int dpi = argc > 1 ? std::atoi(argv[1]) : 96;
-    Program =
-        argc > 2 ? std::wstring(argv[2], argv[2] + std::strlen(argv[2])) : ProgramBesideThis();
+    const bool smallScreen = argc > 2 && std::strcmp(argv[2], "--small-screen") == 0;
+    Program = argc > 2 && !smallScreen ? std::wstring(argv[2], argv[2] + std::strlen(argv[2]))
+                                       : ProgramBesideThis();
     const TScale scale(dpi);
-    {
+    if (smallScreen) {
+        CheckFitsTheScreen();
+    } else {
         TProgram program;
         CheckWindowAndControls(program, scale);
         CheckKeyboard(program);
