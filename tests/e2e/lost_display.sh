@@ -1,38 +1,88 @@
 #!/usr/bin/env bash
-# Takes the X server away while the program runs, once idle and once with
-# its message box up: the program must say so in one line and exit with
-# code 1, with no signal, no core dump, nothing from the sanitizers (in the
-# sanitizer build) and no hang.
-# Usage: lost_display.sh PATH_TO_SORTDEMO
+# Takes the display away while the program runs: the X server when idle,
+# with the message box up and during a storm of resizes; a nested weston
+# (on its X11 backend, for a seat to drive it with) during a storm of
+# fullscreen and maximise toggles. Each time the program must say so in
+# exactly one line of its own, exit with code 1, with no signal, no core
+# dump, nothing from the sanitizers (in the sanitizer build) and no hang.
+# Usage: lost_display.sh PATH_TO_SORTDEMO [STORMS]   (5 storms of each kind)
 set -u
 program=$1
+storms=${2:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
-
-source "$(dirname "$0")/../lib/check.sh"
+source "$here/../lib/check.sh"
 
 work=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+trap 'kill ${storm:-} 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
 ulimit -c unlimited
 
-for moment in idle box-up; do
-    start_virtual_display || exit 1
-    (cd "$work" && exec "$program" 2>"$work/stderr") &
-    pid=$!
-    main=$(wait_for_window "Sort Demo")
-    if [ "$moment" = box-up ]; then
-        click_at "$main" 617 141
-        wait_for_transient "$main" "$pid" >/dev/null
-    fi
-    kill "${XSESSION_PIDS[0]}" # the X server
-    wait_for_exit "$pid" 10
+# Starts the program with its standard error kept; sets PID.
+start_program() {
+    (cd "$work" && exec env "$@" "$program" 2>"$work/stderr") &
+    PID=$!
+}
+
+# Takes display server $1 away, then checks how the program ended.
+take_display_and_check() {
+    local server=$1 what=$2 status output
+    kill "$server"
+    wait_for_exit "$PID" 10
     status=$?
+    kill "${storm:-}" 2>/dev/null
+    wait "${storm:-}" 2>/dev/null
+    storm=
     stop_virtual_display
     output=$(cat "$work/stderr")
-    check "$moment: exit code 1 (got $status)" test "$status" -eq 1
-    check "$moment: one line saying the display went away (got: $output)" \
-        bash -c '[ "$(grep -c . <<<"$0")" -eq 1 ] && grep -q "the display went away" <<<"$0"' "$output"
-    check "$moment: no core dump" bash -c '! ls "$0" | grep -q core' "$work"
+    check "$what: exit code 1 (got $status)" test "$status" -eq 1
+    check "$what: exactly the one line saying the display went away (got: $output)" \
+        test "$output" = "$(basename "$program"): the display went away"
+    check "$what: no core dump" bash -c '! ls "$0" | grep -q core' "$work"
+}
+
+x11_moments=(idle box-up)
+for _ in $(seq "$storms"); do x11_moments+=(resizing); done
+for moment in "${x11_moments[@]}"; do
+    start_virtual_display || exit 1
+    start_program
+    main=$(wait_for_window "Sort Demo")
+    case $moment in
+    box-up)
+        click_at "$main" 617 141
+        wait_for_transient "$main" "$PID" >/dev/null
+        ;;
+    resizing)
+        # Each size needs new shared-memory buffers.
+        (for size in $(seq 300 7 1200); do
+            xdotool windowsize "$main" "$size" $((size * 3 / 4)) 2>/dev/null
+        done) &
+        storm=$!
+        sleep "0.$((RANDOM % 5 + 3))"
+        ;;
+    esac
+    take_display_and_check "${XSESSION_PIDS[0]}" "X11, $moment"
+done
+
+socket=sortdemo-lost
+for _ in $(seq "$storms"); do
+    start_virtual_display || exit 1
+    weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1200 --height=1000 \
+        --idle-time=0 >"$work/weston.log" 2>&1 &
+    XSESSION_PIDS+=($!)
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+        sleep 0.1
+    done
+    start_program QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket"
+    output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$work/weston.log")
+    sleep 1 # for the program's window to be drawn on weston's
+    xdotool mousemove --window "$output" 600 500 click 1 # gives the program the keyboard
+    (for _ in $(seq 100); do
+        xdotool key super+shift+f key super+shift+m 2>/dev/null
+    done) &
+    storm=$!
+    sleep "0.$((RANDOM % 5 + 3))"
+    take_display_and_check "${XSESSION_PIDS[-1]}" "Wayland, toggling fullscreen"
 done
 
 report

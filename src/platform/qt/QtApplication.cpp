@@ -114,9 +114,6 @@ public:
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
-    // Set up once the start's messages are out.
-    std::optional<TLostDisplayReport> LostDisplay;
-
     void RunLoop() override {
         const TMessageBoxPreparation preparation;
         QApplication::exec();
@@ -146,6 +143,10 @@ private:
     int Argc = 3;
     char* Argv[4] = {Empty.data(), NameOption.data(), Name.data(), nullptr};
     QApplication App{Argc, Argv};
+
+public:
+    // Set up once the start's messages are out; gone before App is.
+    std::optional<TLostDisplayReport> LostDisplay;
 };
 
 } // namespace

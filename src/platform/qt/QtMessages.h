@@ -31,10 +31,11 @@ private:
     QtMessageHandler Previous;
 };
 
-// While it lives, the message Qt prints when the display's connection
-// breaks, just before it ends the process with code 1 from inside its loop,
-// becomes one line of ours and the process ends there, with code 1 and with
-// nothing torn down; other messages pass as they would.
+// While it lives, a lost display is reported in one line of ours, once, and
+// the process ends there with code 1 and nothing torn down: whether Qt says
+// the connection broke, a Wayland protocol error ends it, or any message
+// comes once the X11 connection has failed. Other messages pass as they
+// would. It must go before the application does.
 class TLostDisplayReport {
 public:
     TLostDisplayReport();
