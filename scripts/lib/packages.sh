@@ -7,7 +7,8 @@ DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-x11)
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qemu-user weston
     at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian devscripts file
     man-db diffoscope-minimal libxtst-dev)
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils nsis unzip osslsigncode)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils nsis unzip osslsigncode
+    openssl)
 
 install_packages() {
     local missing=()
