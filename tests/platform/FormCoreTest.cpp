@@ -97,7 +97,7 @@ TEST_F(FormCore, SizeReportedWhileMakingTheFormWaitsForEveryControl) {
     }
 }
 
-// The form is 200 x 200 and the window system opens it at (24, 24).
+// The form is 200 x 200.
 struct TScreenCase {
     const char* Name;
     int ScreenWidth;
@@ -119,7 +119,7 @@ TEST_P(FormOnScreen, OpensAtTheLargestSizeThatFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FormOnScreen,
-    testing::Values(TScreenCase{"FitsWhereOpened", 224, 224, {24, 24, 200, 200}},
+    testing::Values(TScreenCase{"Fits", 1920, 1080, {0, 0, 200, 200}},
                     TScreenCase{"FitsExactly", 200, 200, {0, 0, 200, 200}},
                     TScreenCase{"OnePixelTooNarrow", 199, 200, {0, 0, 199, 200}},
                     TScreenCase{"OnePixelTooShort", 200, 199, {0, 0, 200, 199}}),

@@ -17,7 +17,7 @@ constexpr TBounds WorkArea{0, 30, 800, 570};
 
 class FitFrame : public testing::TestWithParam<TFitCase> {};
 
-TEST_P(FitFrame, KeepsTheWholeFrameInTheWorkArea) {
+TEST_P(FitFrame, ShrinksOnlyWhatDoesNotFitAndKeepsItInTheWorkArea) {
     EXPECT_EQ(ui::detail::FitFrame(GetParam().Frame, WorkArea), GetParam().Expected);
 }
 
@@ -25,11 +25,13 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, FitFrame,
     testing::Values(TFitCase{"Inside", {100, 100, 300, 200}, {100, 100, 300, 200}},
                     TFitCase{"ExactlyTheArea", {0, 30, 800, 570}, {0, 30, 800, 570}},
-                    TFitCase{"PastTheRightEdge", {600, 100, 300, 200}, {500, 100, 300, 200}},
-                    TFitCase{"UnderThePanel", {-20, 0, 300, 200}, {0, 30, 300, 200}},
-                    TFitCase{"PastTheBottom", {100, 500, 300, 200}, {100, 400, 300, 200}},
+                    // A window that fits stays where the window system put it.
+                    TFitCase{"FitsPastTheRightEdge", {600, 100, 300, 200}, {600, 100, 300, 200}},
                     TFitCase{"OnePixelTooWide", {50, 50, 801, 200}, {0, 50, 800, 200}},
+                    TFitCase{"TooWideAndUnderThePanel", {50, 0, 900, 200}, {0, 30, 800, 200}},
                     TFitCase{"OnePixelTooTall", {50, 50, 300, 571}, {50, 30, 300, 570}},
+                    TFitCase{
+                        "TooTallAndPastTheRightEdge", {600, 50, 300, 600}, {500, 30, 300, 570}},
                     TFitCase{"LargerBothWays", {10, 40, 1500, 1200}, {0, 30, 800, 570}}),
     [](const testing::TestParamInfo<TFitCase>& info) { return info.param.Name; });
 

@@ -1,6 +1,7 @@
-// Where a window opens when its designed size may not fit its screen: at that
-// size where it fits, else at the largest size that does, moved inside the
-// screen's available area so that its title bar and every edge stay reachable.
+// Where a window opens when its designed size may not fit its screen: where
+// the window system puts it if it fits, else at the largest size that does,
+// moved inside the screen's available area so that its title bar and every
+// edge stay reachable.
 #pragma once
 
 #include "platform/Platform.h"

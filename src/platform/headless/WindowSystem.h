@@ -43,8 +43,8 @@ public:
 
 private:
     TFormCore& Core;
-    int Left = headless::NewFormLeft;
-    int Top = headless::NewFormTop;
+    int Left = 0;
+    int Top = 0;
     TSize Client;
     std::vector<headless::TControlState> State;
     std::vector<std::size_t> TabStops;

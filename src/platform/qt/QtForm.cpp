@@ -53,6 +53,12 @@ protected:
         FitOnceFramed();
     }
 
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        ShownSize = size();
+        FitOnceFramed();
+    }
+
     void closeEvent(QCloseEvent* event) override {
         QWidget::closeEvent(event);
         Core.Closed();
@@ -61,15 +67,22 @@ protected:
 private:
     // The window was fitted to its screen before it was shown, when its
     // decorations were not known yet; they are once the window manager has
-    // framed it, and then the frame is fitted.
+    // framed it, and then the frame is fitted, unless the window has been
+    // given another size in the meantime.
     void FitOnceFramed() {
-        if (!Framed && isVisible() && frameGeometry() != geometry()) {
+        if (Framed || !isVisible()) {
+            return;
+        }
+        if (size() != ShownSize) {
+            Framed = true;
+        } else if (frameGeometry() != geometry()) {
             Framed = true;
             Core.FitToScreen();
         }
     }
 
     TFormCore& Core;
+    QSize ShownSize;
     bool Framed = false;
 };
 

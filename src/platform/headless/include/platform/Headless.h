@@ -41,11 +41,9 @@ void CloseWindow();                   // the window system's close box on the ma
 void Resize(int clientWidth, int clientHeight);
 void Post(std::function<void()> action); // runs in turn: a look at the state mid-run
 
-// The screen's available area from now on: the size it has; a form opens at
-// (NewFormLeft, NewFormTop) where it fits. 1920 x 1080 until changed.
+// The screen's available area from now on: the size it has; forms open at
+// its top left. 1920 x 1080 until changed.
 void SetScreenSize(int width, int height);
-inline constexpr int NewFormLeft = 24;
-inline constexpr int NewFormTop = 24;
 
 // Makes the forms created from now on report their client size as each
 // control is made, as a window system may while a window is being built.
