@@ -6,6 +6,9 @@
 # in the system's folders); ASLR, high-entropy ASLR and DEP are the linker's
 # defaults already. GNU ld cannot mark Control Flow Guard or CET shadow-stack
 # compatibility.
+if(EMSCRIPTEN)
+    return() # WebAssembly: the browser's sandbox; none of these apply
+endif()
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 

@@ -31,10 +31,18 @@ const char* KernelName(TKernel kernel) {
         return "avx2";
     case TKernel::Avx512:
         return "avx512";
+    case TKernel::Wasm128:
+        return "wasm128";
     }
     return "unknown";
 }
 
+#if defined(__wasm__)
+// The web build is compiled for SIMD128, which every current browser runs.
+bool KernelRuns(TKernel kernel) {
+    return kernel == TKernel::Scalar || kernel == TKernel::Wasm128;
+}
+#else
 bool KernelRuns(TKernel kernel) {
     switch (kernel) {
     case TKernel::Scalar:
@@ -45,12 +53,16 @@ bool KernelRuns(TKernel kernel) {
         return __builtin_cpu_supports("avx2");
     case TKernel::Avx512:
         return __builtin_cpu_supports("avx512f");
+    case TKernel::Wasm128:
+        return false;
     }
     return false;
 }
+#endif
 
 TKernel FastestKernel() {
-    for (const TKernel kernel : {TKernel::Avx512, TKernel::Avx2, TKernel::Sse41}) {
+    for (const TKernel kernel :
+         {TKernel::Wasm128, TKernel::Avx512, TKernel::Avx2, TKernel::Sse41}) {
         if (KernelRuns(kernel)) {
             return kernel;
         }
@@ -64,12 +76,21 @@ void ExchangeSortPasses(std::span<std::int32_t> values, std::size_t passes, TKer
     switch (kernel) {
     case TKernel::Scalar:
         return kernels::WavefrontScalar(values.data(), length, count);
+#if defined(__wasm__)
+    case TKernel::Wasm128:
+        return kernels::WavefrontWasm128(values.data(), length, count);
+    default: // not built for this architecture, so never asked for
+        return;
+#else
     case TKernel::Sse41:
         return kernels::WavefrontSse41(values.data(), length, count);
     case TKernel::Avx2:
         return kernels::WavefrontAvx2(values.data(), length, count);
     case TKernel::Avx512:
         return kernels::WavefrontAvx512(values.data(), length, count);
+    case TKernel::Wasm128: // not built for this architecture, so never asked for
+        return;
+#endif
     }
 }
 

@@ -11,7 +11,10 @@ std::vector<std::size_t> TabStopsInOrder(std::span<const TControlDescription> co
             tabStops.push_back(index);
         }
     }
-    std::ranges::sort(tabStops, {}, [&](std::size_t index) { return controls[index].TabOrder; });
+    // Not std::ranges::sort: the web build's standard library lacks it.
+    std::sort(tabStops.begin(), tabStops.end(), [&](std::size_t left, std::size_t right) {
+        return controls[left].TabOrder < controls[right].TabOrder;
+    });
     return tabStops;
 }
 

@@ -12,5 +12,6 @@ void WavefrontScalar(std::int32_t* values, std::ptrdiff_t length, std::ptrdiff_t
 void WavefrontSse41(std::int32_t* values, std::ptrdiff_t length, std::ptrdiff_t passes);
 void WavefrontAvx2(std::int32_t* values, std::ptrdiff_t length, std::ptrdiff_t passes);
 void WavefrontAvx512(std::int32_t* values, std::ptrdiff_t length, std::ptrdiff_t passes);
+void WavefrontWasm128(std::int32_t* values, std::ptrdiff_t length, std::ptrdiff_t passes);
 
 } // namespace sorting::kernels

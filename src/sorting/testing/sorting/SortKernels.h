@@ -24,17 +24,19 @@ constexpr std::size_t FullPassCount(std::size_t length) {
 TSortCounts ExchangeSortReference(std::span<std::int32_t> values, std::size_t passes);
 
 // The ways to run the same exchanges: a wavefront of passes in plain integer
-// code, or in vector registers of 4, 8 or 16 lanes. Each leaves exactly the
-// array the stated loop leaves after any number of passes.
-enum class TKernel { Scalar, Sse41, Avx2, Avx512 };
+// code, or in vector registers of 4, 8 or 16 lanes on x86-64, or of 4 lanes
+// in WebAssembly. Each leaves exactly the array the stated loop leaves after
+// any number of passes.
+enum class TKernel { Scalar, Sse41, Avx2, Avx512, Wasm128 };
 
 inline constexpr TKernel AllKernels[] = {TKernel::Scalar, TKernel::Sse41, TKernel::Avx2,
-                                         TKernel::Avx512};
+                                         TKernel::Avx512, TKernel::Wasm128};
 
-// "scalar", "sse41", "avx2" or "avx512", for reports.
+// "scalar", "sse41", "avx2", "avx512" or "wasm128", for reports.
 const char* KernelName(TKernel kernel);
 
-// Whether this processor (and its operating system) runs the kernel.
+// Whether this processor (and its operating system) runs the kernel; only
+// the kernels of the build's own architecture ever do.
 bool KernelRuns(TKernel kernel);
 
 // The widest kernel that runs here; ExchangeSort uses it.

@@ -1,0 +1,23 @@
+// The browser page the web backend draws into, as the backend's C++ sees it:
+// the functions of the page's script (shell.html) that make and move the
+// form's elements, and the queue through which the page reports what the
+// user did. There is one page, as there is one display.
+#pragma once
+
+#include "common/Backend.h"
+
+#include <string>
+
+namespace ui::detail {
+
+// What the page reports: a click on control N is N itself.
+enum TPageEvent : int { Resized = -1, CloseRequested = -2 };
+
+// Waits, without blocking the page, for the user's next action.
+int NextPageEvent();
+// Hands it to the form on the page.
+void DispatchPageEvent(int event);
+
+std::string ToUtf8(const wchar_t* text);
+
+} // namespace ui::detail
