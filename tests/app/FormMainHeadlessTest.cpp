@@ -47,7 +47,8 @@ protected:
 
 // Declared first, so it runs before any press has touched the array.
 TEST_F(FormMainRun, ArrayStartsZeroFilledAndInOrder) {
-    EXPECT_TRUE(std::ranges::all_of(SoftArray, [](std::int32_t value) { return value == 0; }));
+    EXPECT_TRUE(std::all_of(std::begin(SoftArray), std::end(SoftArray),
+                            [](std::int32_t value) { return value == 0; }));
     EXPECT_TRUE(FormMain->IsArraySorted());
 
     SoftArray[500] = 1; // one descent anywhere makes it unsorted
@@ -165,7 +166,7 @@ TEST_F(FormMainRun, SortButtonReportsInAnOwnedModalBox) {
     EXPECT_EQ(box.Text, L"Array is sorted.");
     EXPECT_EQ(box.Caption, L"");
     EXPECT_EQ(box.Type, ui::TMessageBoxType::Ok);
-    EXPECT_TRUE(std::ranges::is_sorted(SoftArray));
+    EXPECT_TRUE(std::is_sorted(std::begin(SoftArray), std::end(SoftArray)));
 }
 
 // Follows the process's generator with a copy: each press must make exactly
@@ -187,7 +188,7 @@ TEST_F(FormMainRun, EachPressSortsTheNextThousandDraws) {
         for (std::int32_t& value : expected) {
             value = static_cast<std::int32_t>(twin.Below(10000));
         }
-        std::ranges::sort(expected);
+        std::sort(expected.begin(), expected.end());
         EXPECT_EQ(values, expected);
     }
     EXPECT_NE(pressed[0], pressed[1]);

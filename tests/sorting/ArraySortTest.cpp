@@ -66,7 +66,7 @@ class ExchangeSortCases : public testing::TestWithParam<TInputCase> {};
 TEST_P(ExchangeSortCases, SortsByExchangingExactlyTheInversions) {
     TSoftArray values = GetParam().Values;
     TSoftArray expected = values;
-    std::ranges::sort(expected);
+    std::sort(expected.begin(), expected.end());
 
     const sorting::TSortCounts counts =
         sorting::ExchangeSortReference(values, sorting::FullPassCount(values.size()));
@@ -232,7 +232,8 @@ TEST(FillArray, DrawsOncePerElementInIndexOrderBelowTheBound) {
         return static_cast<std::int32_t>(bounds.size() - 1);
     });
     ASSERT_EQ(bounds.size(), SoftArrayLength);
-    EXPECT_TRUE(std::ranges::all_of(bounds, [](int bound) { return bound == 10000; }));
+    EXPECT_TRUE(
+        std::all_of(bounds.begin(), bounds.end(), [](int bound) { return bound == 10000; }));
     for (std::size_t k = 0; k < values.size(); ++k) {
         EXPECT_EQ(values[k], static_cast<std::int32_t>(k));
     }

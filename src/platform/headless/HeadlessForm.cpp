@@ -63,9 +63,10 @@ void THeadlessForm::Click(std::string_view control) {
     if (!Shown || !Enabled) {
         return;
     }
-    const auto row = std::ranges::find(State, control, &headless::TControlState::Name);
+    const auto row = std::find_if(State.begin(), State.end(),
+                                  [control](const auto& state) { return state.Name == control; });
     const auto index = static_cast<std::size_t>(row - State.begin());
-    const auto stop = std::ranges::find(TabStops, index);
+    const auto stop = std::find(TabStops.begin(), TabStops.end(), index);
     if (stop != TabStops.end()) { // a button: the click focuses and presses it
         Focused = static_cast<std::size_t>(stop - TabStops.begin());
         Core.Clicked(index);
