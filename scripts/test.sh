@@ -3,12 +3,14 @@
 # and runs every test; builds again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the in-process tests and the lost
 # display's; then cross-builds the Windows program and runs its tests under
-# Wine.
+# Wine; then builds the web program and runs its tests under Node and in
+# Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/packages.sh"
 install_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-    "${WINDOWS_PACKAGES[@]}"
+    "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+install_npm
 jobs=$(nproc)
 
 cmake -S "$root" -B "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -33,3 +35,7 @@ cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$root/build/windows" -j"$jobs"
 bash "$root/tests/win32/with_wine.sh" \
     ctest --test-dir "$root/build/windows" --output-on-failure -j"$jobs"
+
+source "$root/scripts/lib/web.sh"
+build_web "$root/build/web-test" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+ctest --test-dir "$root/build/web-test" --output-on-failure -j"$jobs"

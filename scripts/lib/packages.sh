@@ -9,6 +9,14 @@ TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qem
     man-db diffoscope-minimal libxtst-dev)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils nsis unzip osslsigncode
     openssl)
+# The web build, and the browser its tests drive. npm comes with Node where
+# Node is not Debian's own.
+WEB_PACKAGES=(emscripten chromium)
+
+# Node's package manager, unless Node brought its own.
+install_npm() {
+    command -v npm >/dev/null || install_packages npm
+}
 
 install_packages() {
     local missing=()
