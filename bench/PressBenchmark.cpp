@@ -3,31 +3,19 @@
 // one run shows every figure side by side. The time column is nanoseconds per
 // press; tsc/cmp is time-stamp-counter cycles per comparison. On a shared
 // machine, compare the "min" rows of a run with --benchmark_repetitions.
+#include "PlainSort.h"
 #include "platform/Platform.h"
 #include "sorting/SortKernels.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <string>
-#include <utility>
 #include <vector>
 #include <x86intrin.h>
 
 namespace {
 
 constexpr double Comparisons = 499'500;
-
-// The sort exactly as one would first write it.
-void PlainIfSwapSort(std::span<std::int32_t> values) {
-    const std::size_t length = values.size();
-    for (std::size_t p = 1; p < length; ++p) {
-        for (std::size_t k = length - 1; k-- > p - 1;) {
-            if (values[k + 1] < values[k]) {
-                std::swap(values[k], values[k + 1]);
-            }
-        }
-    }
-}
 
 template <class Sort> void Press(benchmark::State& state, Sort sort) {
     sorting::TSoftArray values{};

@@ -128,9 +128,11 @@ async function waitForExit(page) {
   await settle(page);
   check(await exitCode(page) === null && !(await dialogOpen(page)), 'Escape presses nothing');
 
-  // The box, twice: opened by Enter, then by Space.
+  // The box, again and again: opened by Enter or Space, closed by each way
+  // a desktop OK box closes.
   const text = 'Array is sorted.';
-  for (const [opening, closing] of [['Enter', 'Enter'], ['Space', 'click']]) {
+  for (const [opening, closing] of [['Enter', 'Enter'], ['Space', 'click'], ['Enter', 'Space'],
+                                    ['Space', 'Escape']]) {
     await page.keyboard.press(opening);
     await page.waitForFunction(() => document.querySelector('dialog')?.open === true);
     const box = await page.$eval('dialog', (dialog) => ({
@@ -188,11 +190,18 @@ async function waitForExit(page) {
   await page.close();
 }
 
-// Ending: Enter on Ok, Space on Cancel, a click on Ok.
+// Ending: Enter and Space on Ok and on Cancel, a click on each.
+const pressOn = (button, key) => async (page) => {
+  await page.focus(`#${button}`);
+  await page.keyboard.press(key);
+};
 for (const [way, press] of [
-  ['Enter on Ok', async (page) => { await page.focus('#ButtonOk'); await page.keyboard.press('Enter'); }],
-  ['Space on Cancel', async (page) => page.keyboard.press('Space')],
+  ['Enter on Ok', pressOn('ButtonOk', 'Enter')],
+  ['Space on Ok', pressOn('ButtonOk', 'Space')],
+  ['Enter on Cancel', pressOn('ButtonCancel', 'Enter')],
+  ['Space on Cancel', pressOn('ButtonCancel', 'Space')],
   ['a click on Ok', async (page) => page.click('#ButtonOk')],
+  ['a click on Cancel', async (page) => page.click('#ButtonCancel')],
 ]) {
   const page = await open();
   await press(page);
