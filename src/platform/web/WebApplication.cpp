@@ -2,6 +2,7 @@
 // message loop (the page queues what the user does; the loop waits for it
 // with Asyncify, so the page never blocks), the modal message box (a
 // <dialog> the loop waits on in the same way), and the form (WebForm.cpp).
+#include "common/Backend.h"
 #include "web/WebPage.h"
 
 #include <emscripten.h>

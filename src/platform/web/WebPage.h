@@ -4,8 +4,6 @@
 // user did. There is one page, as there is one display.
 #pragma once
 
-#include "common/Backend.h"
-
 #include <string>
 
 namespace ui::detail {
