@@ -8,7 +8,7 @@ port=${1:-8000}
 source "$root/scripts/lib/packages.sh"
 source "$root/scripts/lib/web.sh"
 
-install_packages cmake make librsvg2-bin emscripten
+install_packages "${WEB_PACKAGES[@]}"
 build_web "$root/build/web" -DBUILD_TESTING=OFF
 echo "Sort Demo is served at http://localhost:$port/sortdemo.html (Ctrl+C ends it)"
 exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build/web/web"

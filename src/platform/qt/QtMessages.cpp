@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -98,9 +99,9 @@ void RewriteLostDisplay(QtMsgType type, const QMessageLogContext& context, const
 void RewriteWaylandLog(const char* format, va_list arguments) {
     char text[1024];
     std::vsnprintf(text, sizeof text, format, arguments);
-    const QString message = QString::fromLocal8Bit(text);
-    if (DisplayLost.test() || message.contains(QLatin1String(": error ")) ||
-        message.startsWith(QLatin1String("error in client communication"))) {
+    const std::string_view message = text;
+    if (DisplayLost.test() || message.find(": error ") != std::string_view::npos ||
+        message.starts_with("error in client communication")) {
         ReportLostDisplay();
     }
     std::fputs(text, stderr);
