@@ -496,7 +496,19 @@ bool Inside(const RECT& inner, const RECT& outer) {
 void ClickWithTheMouse(HWND control) {
     RECT bounds{};
     GetWindowRect(control, &bounds);
-    SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    const POINT centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    // The click goes where the cursor is, once Ok is what lies under it. A
+    // desktop that has just been made centres the cursor on itself once, so
+    // the cursor is moved again until it stays.
+    WaitUntil([&] {
+        POINT at{};
+        GetCursorPos(&at);
+        if (at.x != centre.x || at.y != centre.y) {
+            SetCursorPos(centre.x, centre.y);
+            return false;
+        }
+        return WindowFromPoint(centre) == control;
+    });
     INPUT inputs[2]{};
     inputs[0].type = inputs[1].type = INPUT_MOUSE;
     inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -508,6 +520,9 @@ void ClickWithTheMouse(HWND control) {
 // move the window by its title bar and end the program.
 void CheckFitsTheScreen() {
     TProgram program;
+    // Shown, and in front: a click before that would land on the desktop.
+    WaitUntil([&] { return IsWindowVisible(program.Main) != FALSE; });
+    Activate(program.Main);
     Settle(program.Main);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -521,7 +536,14 @@ void CheckFitsTheScreen() {
     GetWindowRect(ok, &button);
     Check(Inside(button, monitor.rcWork), "Ok lies in the work area, at " + Describe(button));
     ClickWithTheMouse(ok);
-    Check(program.ExitCode() == 0, "a click on Ok ends the program with exit code 0");
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const long code = program.ExitCode();
+    Check(code == 0, "a click on Ok ends the program with exit code 0, got " +
+                         std::to_string(code) + " with the cursor at (" + std::to_string(cursor.x) +
+                         "," + std::to_string(cursor.y) + ") over " +
+                         Describe(WindowFromPoint(cursor)) + ", in front " +
+                         Describe(GetForegroundWindow()));
 }
 
 void CheckExits() {
