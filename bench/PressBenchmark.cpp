@@ -41,7 +41,7 @@ void Configure(benchmark::internal::Benchmark* benchmark) {
 const bool Registered = [] {
     Configure(benchmark::RegisterBenchmark("press/plain_if_swap", Press<decltype(&PlainIfSwapSort)>,
                                            &PlainIfSwapSort));
-    for (const sorting::TKernel kernel : sorting::AllKernels) {
+    for (const sorting::TKernel kernel : sorting::BuiltKernels()) {
         if (sorting::KernelRuns(kernel)) {
             auto sort = [kernel](std::span<std::int32_t> values) {
                 sorting::ExchangeSortPasses(values, sorting::FullPassCount(values.size()), kernel);

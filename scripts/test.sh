@@ -3,13 +3,15 @@
 # and runs every test; builds again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the in-process tests and the lost
 # display's; then cross-builds the Windows program and runs its tests under
-# Wine; then builds the web program and runs its tests under Node and in
+# Wine; then cross-builds the ARM64 Linux program and runs its tests under
+# qemu; then builds the web program and runs its tests under Node and in
 # Chromium.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/packages.sh"
+add_arm64_architecture
 install_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-    "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    "${WINDOWS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 install_npm
 jobs=$(nproc)
 
@@ -35,6 +37,12 @@ cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$root/build/windows" -j"$jobs"
 bash "$root/tests/win32/with_wine.sh" \
     ctest --test-dir "$root/build/windows" --output-on-failure -j"$jobs"
+
+cmake -S "$root" -B "$root/build/arm64" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$root/build/arm64" -j"$jobs"
+ctest --test-dir "$root/build/arm64" --output-on-failure -j"$jobs"
 
 source "$root/scripts/lib/web.sh"
 build_web "$root/build/web-test" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -11,6 +11,20 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils nsi
     openssl)
 # The web build, with Debian's Emscripten.
 WEB_PACKAGES=(cmake make librsvg2-bin emscripten)
+# The ARM64 Linux build: Debian's cross toolchain, and the arm64 copies of Qt
+# and its X11 platform plugin beside the host's (multiarch), which the arm64
+# program and its tests use under emulation (qemu-user's qemu-aarch64, called
+# by name: nothing is registered with the kernel to run arm64 files).
+ARM64_PACKAGES=(cmake make crossbuild-essential-arm64 qt6-base-dev:arm64
+    qt6-base-private-dev:arm64 qt6-qpa-plugins:arm64 librsvg2-bin dpkg-dev qemu-user)
+
+# Lets dpkg take arm64 packages beside the host's, once.
+add_arm64_architecture() {
+    dpkg --print-foreign-architectures | grep -qx arm64 && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" dpkg --add-architecture arm64
+}
 
 # Node's package manager, unless Node brought its own.
 install_npm() {
@@ -28,7 +42,9 @@ install_packages() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
+    # A library's arm64 copy must be at its host copy's version, so an
+    # install may upgrade installed packages; it never removes one.
     "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q &&
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 \
-            install -y -q --no-install-recommends "${missing[@]}"
+            install -y -q --no-install-recommends --no-remove "${missing[@]}"
 }

@@ -1,7 +1,10 @@
 #include "kernels/Kernels.h"
 #include "sorting/SortKernels.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace sorting {
 
@@ -33,65 +36,55 @@ const char* KernelName(TKernel kernel) {
         return "avx512";
     case TKernel::Wasm128:
         return "wasm128";
+    case TKernel::Neon:
+        return "neon";
     }
     return "unknown";
 }
 
-#if defined(__wasm__)
-// The web build is compiled for SIMD128, which every current browser runs.
-bool KernelRuns(TKernel kernel) {
-    return kernel == TKernel::Scalar || kernel == TKernel::Wasm128;
-}
-#else
-bool KernelRuns(TKernel kernel) {
-    switch (kernel) {
-    case TKernel::Scalar:
-        return true;
-    case TKernel::Sse41:
-        return __builtin_cpu_supports("sse4.1");
-    case TKernel::Avx2:
-        return __builtin_cpu_supports("avx2");
-    case TKernel::Avx512:
-        return __builtin_cpu_supports("avx512f");
-    case TKernel::Wasm128:
-        return false;
-    }
-    return false;
-}
-#endif
+namespace {
 
-TKernel FastestKernel() {
-    for (const TKernel kernel :
-         {TKernel::Wasm128, TKernel::Avx512, TKernel::Avx2, TKernel::Sse41}) {
-        if (KernelRuns(kernel)) {
-            return kernel;
+const kernels::TBuiltKernel* Built(TKernel kernel) {
+    for (const kernels::TBuiltKernel& built : kernels::ArchitectureKernels()) {
+        if (built.Kernel == kernel) {
+            return &built;
         }
     }
-    return TKernel::Scalar;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<TKernel> BuiltKernels() {
+    std::vector<TKernel> kernels;
+    for (const kernels::TBuiltKernel& built : kernels::ArchitectureKernels()) {
+        kernels.push_back(built.Kernel);
+    }
+    return kernels;
+}
+
+bool KernelRuns(TKernel kernel) {
+    const kernels::TBuiltKernel* built = Built(kernel);
+    return built != nullptr && built->Runs();
+}
+
+TKernel FastestKernel() {
+    TKernel fastest = TKernel::Scalar;
+    for (const kernels::TBuiltKernel& built : kernels::ArchitectureKernels()) {
+        if (built.Runs()) {
+            fastest = built.Kernel;
+        }
+    }
+    return fastest;
 }
 
 void ExchangeSortPasses(std::span<std::int32_t> values, std::size_t passes, TKernel kernel) {
-    const auto length = static_cast<std::ptrdiff_t>(values.size());
-    const auto count = static_cast<std::ptrdiff_t>(passes);
-    switch (kernel) {
-    case TKernel::Scalar:
-        return kernels::WavefrontScalar(values.data(), length, count);
-#if defined(__wasm__)
-    case TKernel::Wasm128:
-        return kernels::WavefrontWasm128(values.data(), length, count);
-    default: // not built for this architecture, so never asked for
-        return;
-#else
-    case TKernel::Sse41:
-        return kernels::WavefrontSse41(values.data(), length, count);
-    case TKernel::Avx2:
-        return kernels::WavefrontAvx2(values.data(), length, count);
-    case TKernel::Avx512:
-        return kernels::WavefrontAvx512(values.data(), length, count);
-    case TKernel::Wasm128: // not built for this architecture, so never asked for
-        return;
-#endif
+    const kernels::TBuiltKernel* built = Built(kernel);
+    if (built == nullptr) {
+        throw std::invalid_argument(std::string("this build has no kernel ") + KernelName(kernel));
     }
+    built->Run(values.data(), static_cast<std::ptrdiff_t>(values.size()),
+               static_cast<std::ptrdiff_t>(passes));
 }
 
 void ExchangeSort(std::span<std::int32_t> values) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program on a virtual X display under a real window manager and
 # drives it as a user would: the window's size and placement, a click on the
-# sort button, the message box, and each way of closing the program.
+# sort button, the message box and its text (read as a screen reader reads
+# it), and each way of closing the program.
 # Given its desktop entry, it also checks that the window's class is the one
 # the entry names, so that the desktop matches the window to the entry.
 # Usage: sortdemo_x11.sh PATH_TO_SORTDEMO [DESKTOP_ENTRY]
@@ -16,6 +17,7 @@ source "$(dirname "$0")/../lib/check.sh"
 start_virtual_display || exit 1
 work=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
+enable_accessibility || { echo "FAIL: no accessibility bus"; exit 1; }
 
 # Starts the program; sets PID and MAIN (its main window).
 start_program() {
@@ -66,6 +68,8 @@ if [ -n "$BOX" ]; then
     check "the box's WM_NAME is empty" bash -c 'xprop -id "$0" WM_NAME | grep -qx "WM_NAME(STRING) = "' "$BOX"
     check "the box's _NET_WM_NAME is empty" bash -c 'xprop -id "$0" _NET_WM_NAME | grep -qx "_NET_WM_NAME(UTF8_STRING) = "' "$BOX"
     check "the box is modal" bash -c 'xprop -id "$0" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL' "$BOX"
+    check "the box says the array is sorted" \
+        bash -c '"$0" sortdemo tree | grep -qxE " *label .Array is sorted.."' "$here/atspi.py"
     click_at "$MAIN" $OK_X $OK_Y
     sleep 0.5
     check "the main window takes no click while the box is up" kill -0 "$PID"

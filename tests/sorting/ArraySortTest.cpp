@@ -8,6 +8,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -122,7 +123,7 @@ TEST_P(KernelCases, MatchesTheStatedLoopPartWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, KernelCases,
-                         testing::Combine(testing::ValuesIn(sorting::AllKernels),
+                         testing::Combine(testing::ValuesIn(sorting::BuiltKernels()),
                                           testing::ValuesIn(InputCases())),
                          [](const auto& info) {
                              return std::string(sorting::KernelName(std::get<0>(info.param))) +
@@ -162,23 +163,28 @@ TEST_P(KernelRandomArrays, MatchTheStatedLoopForEveryLengthAndPassCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, KernelRandomArrays, testing::ValuesIn(sorting::AllKernels),
+INSTANTIATE_TEST_SUITE_P(Kernels, KernelRandomArrays, testing::ValuesIn(sorting::BuiltKernels()),
                          [](const auto& info) {
                              return std::string(sorting::KernelName(info.param));
                          });
 
-// The sort the program calls uses the widest kernel this processor runs. Run
-// under an emulated processor, the test is told which one that must be.
+// The sort the program calls uses the widest kernel this processor runs. Where
+// the build or an emulated processor fixes which one that must be, the test
+// is told.
 TEST(Dispatch, PicksTheWidestKernelThatRuns) {
     const sorting::TKernel fastest = sorting::FastestKernel();
     EXPECT_TRUE(sorting::KernelRuns(fastest));
-    for (const sorting::TKernel wider : sorting::AllKernels) {
+    for (const sorting::TKernel wider : sorting::BuiltKernels()) {
         if (wider > fastest) {
             EXPECT_FALSE(sorting::KernelRuns(wider)) << sorting::KernelName(wider);
         }
     }
     if (const char* expected = std::getenv("EXPECTED_FASTEST_KERNEL")) {
         EXPECT_STREQ(sorting::KernelName(fastest), expected);
+    }
+    const std::string_view pickedByTheBuild = PICKED_KERNEL; // empty where the processor picks
+    if (!pickedByTheBuild.empty()) {
+        EXPECT_EQ(std::string_view(sorting::KernelName(fastest)), pickedByTheBuild);
     }
 }
 

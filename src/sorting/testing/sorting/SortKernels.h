@@ -5,6 +5,8 @@
 
 #include "sorting/ArraySort.h"
 
+#include <vector>
+
 namespace sorting {
 
 struct TSortCounts {
@@ -24,22 +26,23 @@ constexpr std::size_t FullPassCount(std::size_t length) {
 TSortCounts ExchangeSortReference(std::span<std::int32_t> values, std::size_t passes);
 
 // The ways to run the same exchanges: a wavefront of passes in plain integer
-// code, or in vector registers of 4, 8 or 16 lanes on x86-64, or of 4 lanes
-// in WebAssembly. Each leaves exactly the array the stated loop leaves after
-// any number of passes.
-enum class TKernel { Scalar, Sse41, Avx2, Avx512, Wasm128 };
+// code, or in vector registers of 4, 8 or 16 lanes on x86-64, of 4 lanes in
+// WebAssembly or of 4 lanes on AArch64. Each leaves exactly the array the
+// stated loop leaves after any number of passes.
+enum class TKernel { Scalar, Sse41, Avx2, Avx512, Wasm128, Neon };
 
-inline constexpr TKernel AllKernels[] = {TKernel::Scalar, TKernel::Sse41, TKernel::Avx2,
-                                         TKernel::Avx512, TKernel::Wasm128};
-
-// "scalar", "sse41", "avx2", "avx512" or "wasm128", for reports.
+// "scalar", "sse41", "avx2", "avx512", "wasm128" or "neon", for reports.
 const char* KernelName(TKernel kernel);
 
-// Whether this processor (and its operating system) runs the kernel; only
-// the kernels of the build's own architecture ever do.
+// The kernels this build has, narrowest first: the scalar one and those of
+// its architecture.
+std::vector<TKernel> BuiltKernels();
+
+// Whether this build has the kernel and this processor (and its operating
+// system) runs it.
 bool KernelRuns(TKernel kernel);
 
-// The widest kernel that runs here; ExchangeSort uses it.
+// The widest kernel of this build that runs here; ExchangeSort uses it.
 TKernel FastestKernel();
 
 // The first `passes` passes (at most FullPassCount) with the given kernel,

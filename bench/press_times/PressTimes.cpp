@@ -1,9 +1,10 @@
-// One press of the sort button without the window (fill, sort, verify), in
-// WebAssembly under Node, where Google Benchmark is not built: the plain
+// One press of the sort button without the window (fill, sort, verify), for
+// the builds Google Benchmark is not built for (WebAssembly under Node, AArch64
+// under qemu-aarch64): the plain
 // if-swap loop and each kernel this build runs, taken in turns so that all
 // see the same moments of a shared machine. Prints each one's median and
 // fastest press in microseconds, and its median against the plain loop's.
-// Usage: node press_times.js [ROUNDS]   (100 by default)
+// Usage: node press_times.js [ROUNDS]   (100 by default), or press_times [ROUNDS]
 #include "../PlainSort.h"
 #include "platform/Platform.h"
 #include "sorting/SortKernels.h"
@@ -34,7 +35,7 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     std::vector<TWay> ways{{"plain_if_swap", PlainIfSwapSort, {}}};
-    for (const sorting::TKernel kernel : sorting::AllKernels) {
+    for (const sorting::TKernel kernel : sorting::BuiltKernels()) {
         if (sorting::KernelRuns(kernel)) {
             ways.push_back({std::string("wavefront_") + sorting::KernelName(kernel),
                             [kernel](std::span<std::int32_t> values) {
