@@ -11,7 +11,7 @@ source "$(dirname "$0")/../lib/check.sh"
 (cd "$build" && cpack -B "$work" >/dev/null) || { echo "FAIL: cpack"; exit 1; }
 zip=$work/sortdemo-$version-web.zip
 check "cpack makes $(basename "$zip")" test -f "$zip"
-expected="sortdemo.html sortdemo.js sortdemo.png sortdemo.svg sortdemo.wasm sortdemo.webmanifest "
-check "it holds the page, its script and module, the icon and the manifest" \
+expected="sortdemo.html sortdemo.png sortdemo.svg sortdemo.sw.js sortdemo.webmanifest "
+check "it holds the page, with its script and module inside, the icon, the manifest and the service worker" \
     test "$(unzip -Z1 "$zip" | sed "s|^sortdemo-$version-web/||" | sort | tr '\n' ' ')" = "$expected"
 report

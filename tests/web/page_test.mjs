@@ -1,75 +1,18 @@
-// The web build in the system's Chromium, driven through its DevTools
-// protocol as a user and a screen reader would: the page and its controls at
+// The web build driven as a user would, in the system's Chromium (DevTools
+// protocol) and Firefox ESR (WebDriver BiDi): the page and its controls at
 // the designed CSS pixels, the anchors, focus and keys, the modal box, the
-// accessibility tree, the exit code, and screenshots at three densities.
+// exit code; in Chromium also the accessibility tree, as a screen reader
+// gets it, and screenshots at three densities.
 // Usage: node page_test.mjs WEB_FOLDER SCREENSHOT_FOLDER
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { join } from 'node:path';
+import {
+  check, designed, dialogOpen, exitCode, focused, launchChromium, launchFirefox, open, report,
+  seenText, serve, settle, waitForExit,
+} from './harness.mjs';
 
 const [folder, screenshots] = process.argv.slice(2);
-let passed = 0;
-let failed = 0;
-function check(ok, what) {
-  if (ok) {
-    passed += 1;
-  } else {
-    failed += 1;
-    console.log(`FAIL: ${what}`);
-  }
-}
+const host = await serve(folder);
 
-// The folder as a static web host serves it, on a free local port.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-const server = createServer(async (request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-  try {
-    const body = await readFile(join(folder, path));
-    response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
-    response.end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-const url = `${origin}/sortdemo.html`;
-
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  // Chromium refuses its sandbox to root.
-  args: process.getuid() === 0 ? ['--no-sandbox'] : [],
-});
-
-const designed = {
-  ButtonOk: { caption: 'Ok', box: [623, 8, 83, 25] },
-  ButtonCancel: { caption: 'Cancel', box: [623, 39, 83, 25] },
-  btnSoftArray: { caption: 'Fill, sort and check array', box: [529, 129, 177, 25] },
-  Label1: { caption: 'Exchange sort of 1000 random integers', box: [397, 593, 309, 13] },
-};
-
-// A page with the program started, at `scale` device pixels per CSS pixel.
-async function open(scale = 1) {
-  const page = await browser.newPage();
-  const outside = [];
-  page.on('request', (request) => {
-    if (!request.url().startsWith(origin)) {
-      outside.push(request.url());
-    }
-  });
-  page.outside = outside;
-  await page.setViewport({ width: 714, height: 614, deviceScaleFactor: scale });
-  await page.goto(url);
-  await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON');
-  return page;
-}
-
-const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
-const exitCode = (page) => page.evaluate(() => document.body.dataset.exitCode ?? null);
-const dialogOpen = (page) => page.evaluate(() => document.querySelector('dialog')?.open === true);
 async function boxes(page) {
   return page.evaluate((names) => Object.fromEntries(names.map((name) => {
     const r = document.getElementById(name).getBoundingClientRect();
@@ -77,98 +20,151 @@ async function boxes(page) {
   })), Object.keys(designed));
 }
 const same = (a, b) => a.length === b.length && a.every((value, i) => value === b[i]);
-// Lets the program's loop take what the page queued.
-const settle = (page) => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
-async function waitForExit(page) {
-  await page.waitForFunction(() => document.body.dataset.exitCode !== undefined, { timeout: 5000 })
-    .catch(() => {});
-  return exitCode(page);
-}
 
-// The page, its controls and the anchors.
-{
-  const page = await open();
-  check(await page.title() === 'Sort Demo', `the title is "Sort Demo", got "${await page.title()}"`);
-  const placed = await boxes(page);
-  for (const [name, { caption, box }] of Object.entries(designed)) {
-    const text = await page.$eval(`#${name}`, (element) => element.textContent);
-    check(text === caption, `${name} says "${caption}", got "${text}"`);
-    check(same(placed[name], box), `${name} at ${box}, got ${placed[name]}`);
-  }
-  const kinds = await page.$$eval('#form > *', (elements) => elements.map((e) => e.tagName));
-  check(kinds.filter((kind) => kind === 'BUTTON').length === 3, `three real buttons, got ${kinds}`);
-  await page.setViewport({ width: 1000, height: 800 });
-  await settle(page);
-  const moved = await boxes(page);
-  for (const [name, { box }] of Object.entries(designed)) {
-    const bottom = name === 'Label1' ? 186 : 0;
-    const expected = [box[0] + 286, box[1] + bottom, box[2], box[3]];
-    check(same(moved[name], expected), `at 1000x800, ${name} at ${expected}, got ${moved[name]}`);
-  }
-  check(page.outside.length === 0, `no request outside the folder, got ${page.outside}`);
-  await page.close();
-}
-
-// Focus and keys.
-{
-  const page = await open();
-  check(await focused(page) === 'ButtonCancel', `the focus starts on Cancel, got ${await focused(page)}`);
-  const cycle = [];
-  for (const key of ['Tab', 'Tab', 'Tab']) {
-    await page.keyboard.press(key);
-    cycle.push(await focused(page));
-  }
-  await page.keyboard.down('Shift');
-  await page.keyboard.press('Tab');
-  await page.keyboard.up('Shift');
-  cycle.push(await focused(page));
-  const expected = ['ButtonOk', 'btnSoftArray', 'ButtonCancel', 'btnSoftArray'];
-  check(same(cycle, expected), `Tab and Shift+Tab go round ${expected}, got ${cycle}`);
-  await page.keyboard.press('Escape');
-  await settle(page);
-  check(await exitCode(page) === null && !(await dialogOpen(page)), 'Escape presses nothing');
-
-  // The box, again and again: opened by Enter or Space, closed by each way
-  // a desktop OK box closes.
-  const text = 'Array is sorted.';
-  for (const [opening, closing] of [['Enter', 'Enter'], ['Space', 'click'], ['Enter', 'Space'],
-                                    ['Space', 'Escape']]) {
-    await page.keyboard.press(opening);
-    await page.waitForFunction(() => document.querySelector('dialog')?.open === true);
-    const box = await page.$eval('dialog', (dialog) => ({
-      role: dialog.getAttribute('role'),
-      text: dialog.querySelector('p').textContent,
-      buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
-      focused: document.activeElement === dialog.querySelector('button'),
-      images: dialog.querySelectorAll('img, svg').length,
-    }));
-    check(box.role === 'alertdialog', `${opening}: the box is an alert dialog`);
-    check(box.text === text, `${opening}: the box says "${text}", got "${box.text}"`);
-    check(same(box.buttons, ['OK']) && box.focused, `${opening}: one OK button, focused`);
-    check(box.images === 0, `${opening}: no icon`);
-    const ok = designed.ButtonOk.box;
-    await page.mouse.click(ok[0] + ok[2] / 2, ok[1] + ok[3] / 2);
-    await settle(page);
-    check(await exitCode(page) === null && await dialogOpen(page),
-          `${opening}: a click on Ok behind the box does nothing`);
-    if (closing === 'click') {
-      await page.click('dialog button');
-    } else {
-      await page.keyboard.press(closing);
+// What a user does and sees, the same in every browser.
+async function behaviour(browser, name) {
+  // The page, its controls and the anchors; nothing from elsewhere, nothing
+  // the page's policy refuses.
+  {
+    const page = await browser.newPage();
+    const outside = [];
+    page.on('request', (request) => {
+      if (!request.url().startsWith(host.origin) && !request.url().startsWith('data:')) {
+        outside.push(request.url());
+      }
+    });
+    await page.evaluateOnNewDocument(() => {
+      window.refused = [];
+      document.addEventListener('securitypolicyviolation', (event) => {
+        window.refused.push(event.violatedDirective);
+      });
+    });
+    await page.setViewport({ width: 714, height: 614 });
+    await page.goto(host.url);
+    await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON');
+    check(await page.title() === 'Sort Demo', `${name}: the title is "Sort Demo", got "${await page.title()}"`);
+    const placed = await boxes(page);
+    for (const [control, { caption, box }] of Object.entries(designed)) {
+      const text = await page.$eval(`#${control}`, (element) => element.textContent);
+      check(text === caption, `${name}: ${control} says "${caption}", got "${text}"`);
+      check(same(placed[control], box), `${name}: ${control} at ${box}, got ${placed[control]}`);
     }
-    await page.waitForFunction(() => !document.querySelector('dialog'));
-    check(await focused(page) === 'btnSoftArray',
-          `${closing} closes the box and the focus is back on the sort button, got ${await focused(page)}`);
+    const kinds = await page.$$eval('#form > *', (elements) => elements.map((e) => e.tagName));
+    check(kinds.filter((kind) => kind === 'BUTTON').length === 3, `${name}: three real buttons, got ${kinds}`);
+    await page.setViewport({ width: 1000, height: 800 });
+    await settle(page);
+    const moved = await boxes(page);
+    for (const [control, { box }] of Object.entries(designed)) {
+      const bottom = control === 'Label1' ? 186 : 0;
+      const expected = [box[0] + 286, box[1] + bottom, box[2], box[3]];
+      check(same(moved[control], expected), `${name}: at 1000x800, ${control} at ${expected}, got ${moved[control]}`);
+    }
+    check(outside.length === 0, `${name}: no request outside the folder, got ${outside}`);
+    const refused = await page.evaluate(() => window.refused);
+    check(refused.length === 0, `${name}: the page's policy refuses nothing it does, got ${refused}`);
+    await page.close();
   }
-  await page.keyboard.press('Escape');
-  await settle(page);
-  check(await exitCode(page) === null, 'Escape still presses nothing');
-  await page.close();
+
+  // Focus and keys.
+  {
+    const page = await open(browser, host.url);
+    check(await focused(page) === 'ButtonCancel', `${name}: the focus starts on Cancel, got ${await focused(page)}`);
+    const cycle = [];
+    for (const key of ['Tab', 'Tab', 'Tab']) {
+      await page.keyboard.press(key);
+      cycle.push(await focused(page));
+    }
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    cycle.push(await focused(page));
+    const expected = ['ButtonOk', 'btnSoftArray', 'ButtonCancel', 'btnSoftArray'];
+    check(same(cycle, expected), `${name}: Tab and Shift+Tab go round ${expected}, got ${cycle}`);
+    await page.keyboard.press('Escape');
+    await settle(page);
+    check(await exitCode(page) === null && !(await dialogOpen(page)), `${name}: Escape presses nothing`);
+
+    // The box, again and again: opened by Enter or Space, closed by each way
+    // a desktop OK box closes.
+    const text = 'Array is sorted.';
+    // ' ' is the Space key by its value, which WebDriver BiDi knows it by.
+    const key = (name) => (name === 'Space' ? ' ' : name);
+    for (const [opening, closing] of [['Enter', 'Enter'], ['Space', 'click'], ['Enter', 'Space'],
+                                      ['Space', 'Escape']]) {
+      await page.keyboard.press(key(opening));
+      await page.waitForFunction(() => document.querySelector('dialog')?.open === true);
+      const box = await page.$eval('dialog', (dialog) => ({
+        role: dialog.getAttribute('role'),
+        text: dialog.querySelector('p').textContent,
+        buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
+        focused: document.activeElement === dialog.querySelector('button'),
+        images: dialog.querySelectorAll('img, svg').length,
+      }));
+      check(box.role === 'alertdialog', `${name}, ${opening}: the box is an alert dialog`);
+      check(box.text === text, `${name}, ${opening}: the box says "${text}", got "${box.text}"`);
+      check(same(box.buttons, ['OK']) && box.focused, `${name}, ${opening}: one OK button, focused`);
+      check(box.images === 0, `${name}, ${opening}: no icon`);
+      const ok = designed.ButtonOk.box;
+      await page.mouse.click(ok[0] + ok[2] / 2, ok[1] + ok[3] / 2);
+      await settle(page);
+      check(await exitCode(page) === null && await dialogOpen(page),
+            `${name}, ${opening}: a click on Ok behind the box does nothing`);
+      if (closing === 'click') {
+        await page.click('dialog button');
+      } else {
+        await page.keyboard.press(key(closing));
+      }
+      await page.waitForFunction(() => !document.querySelector('dialog'));
+      check(await focused(page) === 'btnSoftArray',
+            `${name}, ${closing} closes the box and the focus is back on the sort button, got ${await focused(page)}`);
+    }
+    await page.keyboard.press('Escape');
+    await settle(page);
+    check(await exitCode(page) === null, `${name}: Escape still presses nothing`);
+    await page.close();
+  }
+
+  // Ending: Enter and Space on Ok and on Cancel, a click on each, and Enter
+  // after a click on the form's empty surface, which leaves the focus on
+  // Cancel.
+  const pressOn = (button, key) => async (page) => {
+    await page.focus(`#${button}`);
+    await page.keyboard.press(key);
+  };
+  for (const [way, press] of [
+    ['Enter on Ok', pressOn('ButtonOk', 'Enter')],
+    ['Space on Ok', pressOn('ButtonOk', ' ')],
+    ['Enter on Cancel', pressOn('ButtonCancel', 'Enter')],
+    ['Space on Cancel', pressOn('ButtonCancel', ' ')],
+    ['a click on Ok', async (page) => page.click('#ButtonOk')],
+    ['a click on Cancel', async (page) => page.click('#ButtonCancel')],
+    ['Enter after a click on the empty form', async (page) => {
+      await page.mouse.click(200, 300);
+      await page.keyboard.press('Enter');
+    }],
+  ]) {
+    const page = await open(browser, host.url);
+    await press(page);
+    const code = await waitForExit(page);
+    check(code === '0', `${name}: ${way} ends the program with exit code 0, got ${code}`);
+    const form = await page.evaluate(() => document.getElementById('form') !== null);
+    const said = await seenText(page, '#ended');
+    const link = await page.evaluate(() => document.querySelector('#ended a')?.href);
+    check(!form && said?.includes('Sort Demo has ended') && link === host.url,
+          `${name}: after ${way} the form goes, and the page shows that it ended, with a link that starts it again (seen: ${said})`);
+    await page.close();
+  }
 }
+
+const chromium = await launchChromium();
+const firefox = await launchFirefox();
+await behaviour(chromium, 'Chromium');
+await behaviour(firefox, 'Firefox');
+await firefox.close();
 
 // The accessibility tree, as a screen reader gets it.
 {
-  const page = await open();
+  const page = await open(chromium, host.url);
   const client = await page.createCDPSession();
   const tree = async () => (await client.send('Accessibility.getFullAXTree')).nodes
     .filter((node) => !node.ignored)
@@ -190,36 +186,28 @@ async function waitForExit(page) {
   await page.close();
 }
 
-// Ending: Enter and Space on Ok and on Cancel, a click on each.
-const pressOn = (button, key) => async (page) => {
-  await page.focus(`#${button}`);
-  await page.keyboard.press(key);
-};
-for (const [way, press] of [
-  ['Enter on Ok', pressOn('ButtonOk', 'Enter')],
-  ['Space on Ok', pressOn('ButtonOk', 'Space')],
-  ['Enter on Cancel', pressOn('ButtonCancel', 'Enter')],
-  ['Space on Cancel', pressOn('ButtonCancel', 'Space')],
-  ['a click on Ok', async (page) => page.click('#ButtonOk')],
-  ['a click on Cancel', async (page) => page.click('#ButtonCancel')],
-]) {
-  const page = await open();
-  await press(page);
-  const code = await waitForExit(page);
-  check(code === '0', `${way} ends the program with exit code 0, got ${code}`);
-  const ended = await page.evaluate(() => ({
-    form: document.getElementById('form') !== null,
-    text: document.getElementById('ended').innerText,
-    link: document.querySelector('#ended a')?.href,
-  }));
-  check(!ended.form && ended.text.includes('Sort Demo has ended') && ended.link === url,
-        `${way}: the form goes, and the page says so with a link that starts it again`);
+// The web app manifest, as the browser reads it to offer an install: no
+// errors, and the name, start page and icons it names are there.
+{
+  const page = await open(chromium, host.url);
+  const client = await page.createCDPSession();
+  const { url, errors, data } = await client.send('Page.getAppManifest');
+  check(url === `${host.origin}/sortdemo.webmanifest` && errors.length === 0,
+        `the manifest is read without errors, got ${url}: ${JSON.stringify(errors)}`);
+  const manifest = JSON.parse(data ?? '{}');
+  const found = async (path) => (await fetch(new URL(path, url))).ok;
+  check(manifest.name === 'Sort Demo' && await found(manifest.start_url),
+        `the manifest names the program and its page, got ${manifest.name}, ${manifest.start_url}`);
+  for (const icon of manifest.icons ?? []) {
+    check(await found(icon.src), `the manifest's icon ${icon.src} is there`);
+  }
+  check((manifest.icons ?? []).length > 0, 'the manifest names icons');
   await page.close();
 }
 
 // Densities: the controls keep their CSS boxes, drawn at the device's pixels.
 for (const scale of [1, 1.5, 2]) {
-  const page = await open(scale);
+  const page = await open(chromium, host.url, { scale });
   const placed = await boxes(page);
   check(Object.entries(designed).every(([name, { box }]) => same(placed[name], box)),
         `at ${scale} device pixels per CSS pixel, the controls are at the designed CSS boxes`);
@@ -227,7 +215,6 @@ for (const scale of [1, 1.5, 2]) {
   await page.close();
 }
 
-await browser.close();
-server.close();
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+await chromium.close();
+await host.stop();
+report();

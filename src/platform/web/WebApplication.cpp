@@ -13,11 +13,12 @@ namespace {
 
 // clang-format off
 EM_ASYNC_JS(int, WaitForPageEvent, (), {
-    return await SortDemoPage.nextEvent();
+    return await SortDemoPage.waitForEvent();
 });
 
-EM_ASYNC_JS(void, ShowPageMessageBox, (const char* text), {
-    await SortDemoPage.showMessageBox(UTF8ToString(text));
+// wchar_t is UTF-32 in WebAssembly.
+EM_ASYNC_JS(void, ShowPageMessageBox, (const wchar_t* text), {
+    await SortDemoPage.waitForMessageBox(UTF32ToString(text));
 });
 // clang-format on
 
@@ -35,7 +36,7 @@ public:
     TMessageBoxResult ShowMessageBox(THandle /*owner*/, const wchar_t* text,
                                      const wchar_t* /*caption*/,
                                      TMessageBoxType /*type*/) override {
-        ShowPageMessageBox(ToUtf8(text).c_str());
+        ShowPageMessageBox(text);
         return TMessageBoxResult::Ok;
     }
 
@@ -47,29 +48,6 @@ private:
 
 int NextPageEvent() {
     return WaitForPageEvent();
-}
-
-std::string ToUtf8(const wchar_t* text) {
-    std::string utf8;
-    for (; *text != L'\0'; ++text) {
-        const auto code = static_cast<char32_t>(*text);
-        if (code < 0x80) {
-            utf8 += static_cast<char>(code);
-        } else if (code < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (code >> 6));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (code >> 12));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (code >> 18));
-            utf8 += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return utf8;
 }
 
 std::unique_ptr<TApplicationBackend> ConnectApplicationBackend() {

@@ -7,6 +7,7 @@
 #include "web/WebPage.h"
 
 #include <emscripten.h>
+#include <string>
 #include <vector>
 
 namespace ui::detail {

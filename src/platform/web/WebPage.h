@@ -4,8 +4,6 @@
 // user did. There is one page, as there is one display.
 #pragma once
 
-#include <string>
-
 namespace ui::detail {
 
 // What the page reports: a click on control N is N itself.
@@ -15,7 +13,5 @@ enum TPageEvent : int { Resized = -1, CloseRequested = -2 };
 int NextPageEvent();
 // Hands it to the form on the page.
 void DispatchPageEvent(int event);
-
-std::string ToUtf8(const wchar_t* text);
 
 } // namespace ui::detail

@@ -1,0 +1,134 @@
+// What the page tests share: counted checks, the web folder served as a
+// static host serves it, the browsers (the system's Chromium and Firefox
+// ESR), and ways to look at the page as a user sees it.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+let passed = 0;
+let failed = 0;
+export function check(ok, what) {
+  if (ok) {
+    passed += 1;
+  } else {
+    failed += 1;
+    console.log(`FAIL: ${what}`);
+  }
+}
+export function report() {
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png',
+                '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
+
+// Serves `folder` on a free local port until stop(). A page asked for with
+// ?slow arrives in two parts: everything before its last script at once, the
+// rest `slowSeconds` later, as over a slow connection.
+export async function serve(folder, slowSeconds = 3) {
+  const sockets = new Set();
+  const server = createServer(async (request, response) => {
+    const address = new URL(request.url, 'http://x');
+    const path = normalize(decodeURIComponent(address.pathname));
+    let body;
+    try {
+      body = await readFile(join(folder, path));
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
+    if (!address.searchParams.has('slow')) {
+      response.end(body);
+      return;
+    }
+    const split = body.lastIndexOf('<script');
+    response.write(body.subarray(0, split));
+    setTimeout(() => response.end(body.subarray(split)), slowSeconds * 1000);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return {
+    origin,
+    url: `${origin}/sortdemo.html`,
+    // Gone as a host that went offline: no connection is answered.
+    stop: () => new Promise((resolve) => {
+      server.close(resolve);
+      sockets.forEach((socket) => socket.destroy());
+    }),
+  };
+}
+
+// Chromium refuses its sandbox to root.
+export const launchChromium = (flags = []) => puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: [...(process.getuid() === 0 ? ['--no-sandbox'] : []), ...flags],
+});
+export const launchFirefox = () => puppeteer.launch({
+  browser: 'firefox',
+  executablePath: '/usr/bin/firefox-esr',
+  headless: true,
+});
+
+export const designed = {
+  ButtonOk: { caption: 'Ok', box: [623, 8, 83, 25] },
+  ButtonCancel: { caption: 'Cancel', box: [623, 39, 83, 25] },
+  btnSoftArray: { caption: 'Fill, sort and check array', box: [529, 129, 177, 25] },
+  Label1: { caption: 'Exchange sort of 1000 random integers', box: [397, 593, 309, 13] },
+};
+
+// A new page of `context` (a browser or one of its contexts) at the form's
+// designed size, at `address`; resolves once the program has its focus on a
+// button, unless `started` is false.
+export async function open(context, address, { scale = 1, started = true } = {}) {
+  const page = await context.newPage();
+  await page.setViewport({ width: 714, height: 614, deviceScaleFactor: scale });
+  await page.goto(address);
+  if (started) {
+    await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON');
+  }
+  return page;
+}
+
+export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+export const exitCode = (page) => page.evaluate(() => document.body.dataset.exitCode ?? null);
+export const dialogOpen = (page) => page.evaluate(() => document.querySelector('dialog')?.open === true);
+export async function waitForExit(page) {
+  await page.waitForFunction(() => document.body.dataset.exitCode !== undefined, { timeout: 5000 })
+    .catch(() => {});
+  return exitCode(page);
+}
+// Lets the program's loop take what the page queued.
+export const settle = (page) => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+
+// The text of the element as a user sees it, or null when it is not to be
+// seen: hidden, transparent, outside the window, or drawing nothing (its
+// pixels are the same with it made invisible).
+export async function seenText(page, selector) {
+  const shown = await page.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    if (!element?.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true })) {
+      return null;
+    }
+    const r = element.getBoundingClientRect();
+    const inside = r.width > 0 && r.height > 0 && r.right > 0 && r.bottom > 0 &&
+                   r.left < innerWidth && r.top < innerHeight;
+    return inside ? { text: element.textContent,
+                      clip: { x: r.left, y: r.top, width: r.width, height: r.height } } : null;
+  }, selector);
+  if (shown === null) {
+    return null;
+  }
+  const drawn = await page.screenshot({ clip: shown.clip });
+  await page.$eval(selector, (element) => { element.style.visibility = 'hidden'; });
+  const without = await page.screenshot({ clip: shown.clip });
+  await page.$eval(selector, (element) => { element.style.visibility = ''; });
+  return Buffer.compare(drawn, without) === 0 ? null : shown.text;
+}
