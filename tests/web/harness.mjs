@@ -4,6 +4,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 let passed = 0;
@@ -24,10 +25,11 @@ export function report() {
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/png',
                 '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
 
-// Serves `folder` on a free local port until stop(). A page asked for with
-// ?slow arrives in two parts: everything before its last script at once, the
-// rest `slowSeconds` later, as over a slow connection.
-export async function serve(folder, slowSeconds = 3) {
+// Serves `folder` on a free local port until stop(), compressed as common
+// hosts compress when `compress` is set. A page asked for with ?slow arrives
+// in two parts: everything before its last script at once, the rest
+// `slowSeconds` later, as over a slow connection.
+export async function serve(folder, { slowSeconds = 3, compress = false } = {}) {
   const sockets = new Set();
   const server = createServer(async (request, response) => {
     const address = new URL(request.url, 'http://x');
@@ -39,7 +41,12 @@ export async function serve(folder, slowSeconds = 3) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
+    const headers = { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' };
+    if (compress && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
+      body = gzipSync(body);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    response.writeHead(200, headers);
     if (!address.searchParams.has('slow')) {
       response.end(body);
       return;
