@@ -1,7 +1,14 @@
 // What a deployment tool and a user at the screen do with an installer, for
 // the installer's test under Wine:
-//   deploy_tool run COMMAND_LINE     starts a registered command as Windows
-//                                    would, waits for it, exits with its code
+//   deploy_tool run COMMAND_LINE     starts a command line as Windows would,
+//                                    waits for it, exits with its code
+//   deploy_tool registered KEY VALUE [TEMP]
+//                                    the same with the command registered as
+//                                    VALUE under HKLM\KEY (64-bit view), with
+//                                    TEMP as its temporary folder if given
+//   deploy_tool value KEY VALUE      prints that registered value in UTF-8
+//   deploy_tool hold FILE SECONDS    keeps FILE open for SECONDS, as another
+//                                    program may, so that it cannot be deleted
 //   deploy_tool show TITLE BUTTON    waits for a window titled TITLE with
 //                                    that button, prints the window's texts
 //   deploy_tool answer TITLE BUTTON  the same, then presses the button
@@ -12,14 +19,6 @@
 #include <windows.h>
 
 namespace {
-
-std::wstring Widen(const char* text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), size);
-    wide.resize(static_cast<std::size_t>(size - 1));
-    return wide;
-}
 
 std::wstring TextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -74,14 +73,13 @@ TDialog FindDialog(const std::wstring& title, const std::wstring& button) {
     return found;
 }
 
-int Run(const char* commandLine) {
-    std::wstring command = Widen(commandLine);
+int Run(std::wstring command) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                        &startup, &process) == FALSE) {
-        std::printf("cannot start %s (error %lu)\n", commandLine, GetLastError());
+        std::printf("cannot start %ls (error %lu)\n", command.c_str(), GetLastError());
         return 255;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
@@ -92,16 +90,40 @@ int Run(const char* commandLine) {
     return static_cast<int>(code);
 }
 
-int Answer(const char* title, const char* button, bool press) {
+// A string a program registered under HKLM\KEY, as a deployment tool reads
+// it; empty when there is none.
+std::wstring Registered(const wchar_t* key, const wchar_t* value) {
+    DWORD size = 0;
+    const DWORD flags = RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key, value, flags, nullptr, nullptr, &size) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    std::wstring text(size / sizeof(wchar_t), L'\0');
+    RegGetValueW(HKEY_LOCAL_MACHINE, key, value, flags, nullptr, text.data(), &size);
+    text.resize(text.find(L'\0'));
+    return text;
+}
+
+int PrintUtf8(const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+    std::fwrite(utf8.c_str(), 1, utf8.size() - 1, stdout);
+    return text.empty() ? 1 : 0;
+}
+
+int Answer(const wchar_t* title, const wchar_t* button, bool press) {
     TDialog dialog;
     for (int waited = 0; waited < 30000 && dialog.Button == nullptr; waited += 100) {
-        dialog = FindDialog(Widen(title), Widen(button));
+        dialog = FindDialog(title, button);
         if (dialog.Button == nullptr) {
             Sleep(100);
         }
     }
     if (dialog.Button == nullptr) {
-        std::printf("no window \"%s\" with a button \"%s\"\n", title, button);
+        std::printf("no window \"%ls\" with a button \"%ls\"\n", title, button);
         return 1;
     }
     // Its texts may be filled in after its buttons appear.
@@ -126,14 +148,48 @@ int Answer(const char* title, const char* button, bool press) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const std::string verb = argc > 1 ? argv[1] : "";
-    if (verb == "run" && argc == 3) {
+// Says so once the file is held, then holds it for the time given.
+int Hold(const wchar_t* path, int seconds) {
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        std::printf("cannot open %ls (error %lu)\n", path, GetLastError());
+        return 1;
+    }
+    std::printf("holding\n");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    CloseHandle(file);
+    return 0;
+}
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring verb = argc > 1 ? argv[1] : L"";
+    if (verb == L"run" && argc == 3) {
         return Run(argv[2]);
     }
-    if ((verb == "show" || verb == "answer") && argc == 4) {
-        return Answer(argv[2], argv[3], verb == "answer");
+    if (verb == L"registered" && (argc == 4 || argc == 5)) {
+        if (argc == 5) { // the child inherits it
+            SetEnvironmentVariableW(L"TEMP", argv[4]);
+            SetEnvironmentVariableW(L"TMP", argv[4]);
+        }
+        const std::wstring command = Registered(argv[2], argv[3]);
+        if (command.empty()) {
+            std::printf("no value %ls under HKLM\\%ls\n", argv[3], argv[2]);
+            return 255;
+        }
+        return Run(command);
     }
-    std::printf("usage: deploy_tool run COMMAND_LINE | show TITLE BUTTON | answer TITLE BUTTON\n");
+    if (verb == L"value" && argc == 4) {
+        return PrintUtf8(Registered(argv[2], argv[3]));
+    }
+    if (verb == L"hold" && argc == 4) {
+        return Hold(argv[2], _wtoi(argv[3]));
+    }
+    if ((verb == L"show" || verb == L"answer") && argc == 4) {
+        return Answer(argv[2], argv[3], verb == L"answer");
+    }
+    std::printf("usage: deploy_tool run COMMAND_LINE | registered KEY VALUE [TEMP] |"
+                " value KEY VALUE | hold FILE SECONDS | show TITLE BUTTON | answer TITLE BUTTON\n");
     return 2;
 }

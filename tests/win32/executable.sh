@@ -3,7 +3,7 @@
 # sections, an icon with every size Windows shows, complete version strings
 # and binary version fields that agree with them, a header that asks for the
 # Windows its imports need, and a manifest that keeps the text crisp at any
-# DPI.
+# DPI and asks for no rights beyond the user's.
 # Usage: executable.sh PATH_TO_SORTDEMO_EXE VERSION PRODUCT_NAME PLATFORM_LIBRARY
 set -u
 exe=$1
@@ -57,5 +57,7 @@ manifest=$(wrestool --extract --raw --type=24 "$exe")
 check "the manifest asks for per-monitor (v2) DPI awareness" \
     bash -c 'grep -q "<dpiAwareness[^>]*>PerMonitorV2<" <<<"$0" &&
         grep -q "<dpiAware[^>]*>true/pm<" <<<"$0"' "$manifest"
+check "the manifest runs it as its invoker" \
+    grep -q '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' <<<"$manifest"
 
 report

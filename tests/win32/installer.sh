@@ -18,6 +18,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 source "$(dirname "$0")/../lib/check.sh"
+source "$(dirname "$0")/deployment.sh"
 
 (cd "$build" && cpack -B "$work" >/dev/null) || { echo "FAIL: cpack"; exit 1; }
 zip=$(ls "$work"/sortdemo-*-windows-x64.zip)
@@ -41,10 +42,7 @@ check "the installer asks to run as administrator" \
     bash -c 'wrestool --extract --raw --type=24 "$0" | grep -q "requestedExecutionLevel level=\"requireAdministrator\""' \
     "$installer"
 
-drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/$product"
-shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$product.lnk"
-key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$id"
 
 wine "$installer" /S
 wineserver -w
@@ -60,9 +58,9 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation Un
     QuietUninstallString EstimatedSize; do
     check "registers $value" bash -c 'grep -qE "^ +$1 +REG_" <<<"$0"' "$values" "$value"
 done
-check "the quiet uninstall string runs the uninstaller with /S, waiting for it" \
-    bash -c 'grep -E "^ +QuietUninstallString" <<<"$0" | grep -qF " /S _?=C:\\Program Files\\$1\""' \
-    "$values" "$product"
+check "the quiet uninstall string copies the uninstaller from the folder, quoted, and runs it with /S" \
+    bash -c 'grep -E "^ +QuietUninstallString" <<<"$0" | grep -F "\"C:\\Program Files\\$1\\Uninstall.exe\"" |
+        grep -qF " /S _?="' "$values" "$product"
 
 echo "The installed program:"
 wine "$build/sortdemo_ui_test.exe" 96 "C:\\Program Files\\$product\\sortdemo.exe" | tr -d '\r'
@@ -71,13 +69,6 @@ check "the installed program passes the UI test" test "${PIPESTATUS[0]}" -eq 0
 # The rest installs, reinstalls and uninstalls as an administrator would:
 # into another folder, over a running copy, and through the registered
 # uninstall commands, waited for as a deployment tool waits.
-deploy() {
-    wine "$build/deploy_tool.exe" "$@" | tr -d '\r'
-    return "${PIPESTATUS[0]}"
-}
-registered() {
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"
-}
 # NSIS takes /D= unquoted, so a folder without spaces.
 other_windows='C:\OtherPlace'
 other="$drive/OtherPlace"
@@ -116,15 +107,15 @@ done
 touch -d 2001-01-01 "$other/sortdemo.exe" # a replaced file would show a newer time
 before=$(state)
 wine "$installer" /S
-check "a silent install over the running program ends with exit code 2, got $?" test $? -eq 2
+check "a silent install over the running program ends with exit code 3, got $?" test $? -eq 3
 check "and changes nothing" test "$(state)" = "$before"
-deploy run "$(registered QuietUninstallString)"
+uninstall_with QuietUninstallString
 status=$?
-check "the quiet uninstall command with the program running ends with exit code 2, got $status" \
-    test "$status" -eq 2
+check "the quiet uninstall command with the program running ends with exit code 3, got $status" \
+    test "$status" -eq 3
 check "and changes nothing" test "$(state)" = "$before"
 
-deploy run "$(registered UninstallString)" >/dev/null &
+uninstall_with UninstallString >/dev/null &
 uninstall=$!
 question=$(deploy show "$product Uninstall" Cancel)
 check "the interactive uninstall asks for the program to be closed, got: $question" \
@@ -132,7 +123,7 @@ check "the interactive uninstall asks for the program to be closed, got: $questi
 deploy answer "$product Uninstall" Cancel >/dev/null
 wait "$uninstall"
 status=$?
-check "cancelled, it ends with exit code 2, got $status" test "$status" -eq 2
+check "cancelled, it ends with exit code 3, got $status" test "$status" -eq 3
 check "and changes nothing" test "$(state)" = "$before"
 
 wine "$installer" &
@@ -151,7 +142,7 @@ check "once it is closed, Retry installs: exit code 0, got $status" test "$statu
 check "and replaces the program" test "$(date -r "$other/sortdemo.exe" +%Y)" != 2001
 check_one_install "installed after Retry" "$other_windows" "$other" "$folder"
 
-deploy run "$(registered QuietUninstallString)"
+uninstall_with QuietUninstallString
 status=$?
 check "the quiet uninstall command ends with exit code 0, got $status" test "$status" -eq 0
 check "when it returns, no folder is left" test ! -e "$other" -a ! -e "$folder"
