@@ -22,6 +22,7 @@ cases=(
     "-x;2;;sortdemo: unexpected argument '-x'"
     "extra;2;;sortdemo: unexpected argument 'extra'"
     "--help extra;2;;sortdemo: unexpected argument 'extra'"
+    "--version extra;2;;sortdemo: unexpected argument 'extra'"
 )
 for entry in "${cases[@]}"; do
     IFS=';' read -r arguments code out err <<<"$entry"
