@@ -41,11 +41,11 @@ for feature in "Position Independent Executable" "Stack protected" "Fortify Sour
 done
 if [ "$architecture" = arm64 ]; then
     # Debian 12's start files carry no BTI note, so the program as a whole is
-    # not marked for it; its own functions sign their return addresses and
-    # begin with landing pads all the same.
-    code=$(aarch64-linux-gnu-objdump -d "$root/usr/bin/sortdemo")
-    check "branch protection: return addresses are signed (paciasp)" grep -q paciasp <<<"$code"
-    check "branch protection: branch targets are marked (bti)" grep -qw bti <<<"$code"
+    # not marked for it. Its own functions sign their return addresses, which
+    # shows the branch protection reached its code (libgcc's helpers bring
+    # landing pads of their own, so those show nothing).
+    check "branch protection: return addresses are signed (paciasp)" \
+        bash -c 'aarch64-linux-gnu-objdump -d "$0" | grep -q paciasp' "$root/usr/bin/sortdemo"
 fi
 
 # The program as the tests start it: itself, or under the emulator.
