@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The program heard through a real screen reader, keyboard only, as a blind
+# user meets it: the window's title and each button in tab order, the box's
+# text and its OK button, the focus back on the sort button, and Ok ending
+# the program with exit code 0.
+# Usage: screen_reader.sh PATH_TO_SORTDEMO
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+source "$here/../lib/check.sh"
+source "$here/../lib/screen_reader.sh"
+
+work=$(mktemp -d)
+trap 'kill ${pid:-} 2>/dev/null; stop_screen_reader; stop_virtual_display; rm -rf "$work"' EXIT
+export HOME=$work/home
+start_virtual_display || exit 1
+enable_accessibility || { echo "FAIL: no accessibility bus"; exit 1; }
+start_screen_reader "$work" || exit 1
+
+"$program" &
+pid=$!
+wait_for_window "Sort Demo" >/dev/null || { echo "FAIL: no window"; exit 1; }
+walk "the focused button||Cancel push button" \
+    "the window's title, asked for|KP_Insert+KP_Enter|Sort Demo" \
+    "Tab to the sort button|Tab Tab|Ok push button;Fill, sort and check array push button" \
+    "Space: the box's text, then its OK button|space|Array is sorted.;OK push button" \
+    "Return: back on the sort button|Return|Fill, sort and check array push button" \
+    "Tab to Ok|Tab Tab|Cancel push button;Ok push button"
+xdotool key space
+wait_for_exit "$pid" 10
+status=$?
+check "Space on Ok ends the program with exit code 0 (got $status)" test "$status" -eq 0
+check_nothing_unnamed
+
+report
