@@ -15,10 +15,21 @@ install_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGE
 install_npm
 jobs=$(nproc)
 
+# Lists the tests of build $1's last run that skipped, each with the reason
+# it gave.
+list_skipped() {
+    awk '/: Skipped$/ { getline reason }
+         /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ {
+             sub(/^\[  SKIPPED \] /, ""); sub(/ \([0-9]+ ms\)$/, "")
+             print "Skipped in " build ": " $0 ": " reason
+         }' build="${1#"$root"/}" "$1/Testing/Temporary/LastTest.log"
+}
+
 cmake -S "$root" -B "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$root/build/test" -j"$jobs"
 ctest --test-dir "$root/build/test" --output-on-failure -j"$jobs"
+list_skipped "$root/build/test"
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
@@ -30,6 +41,7 @@ cmake --build "$root/build/sanitize" -j"$jobs" --target sorting_tests platform_c
 # shadow memory does not fit under the emulator.
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen|display' \
     -E '^sorting\.on_'
+list_skipped "$root/build/sanitize"
 
 cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -37,13 +49,16 @@ cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$root/build/windows" -j"$jobs"
 bash "$root/tests/win32/with_wine.sh" \
     ctest --test-dir "$root/build/windows" --output-on-failure -j"$jobs"
+list_skipped "$root/build/windows"
 
 cmake -S "$root" -B "$root/build/arm64" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$root/build/arm64" -j"$jobs"
 ctest --test-dir "$root/build/arm64" --output-on-failure -j"$jobs"
+list_skipped "$root/build/arm64"
 
 source "$root/scripts/lib/web.sh"
 build_web "$root/build/web-test" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir "$root/build/web-test" --output-on-failure -j"$jobs"
+list_skipped "$root/build/web-test"

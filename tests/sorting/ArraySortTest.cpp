@@ -92,17 +92,25 @@ void PrintTo(TKernel kernel, std::ostream* out) {
 
 namespace {
 
+// A kernel may need instructions this processor lacks, and then its cases
+// are skipped, saying so; the kernel the build fixes must run wherever the
+// build's tests run, so that one fails instead.
+void SkipUnlessItRuns(sorting::TKernel kernel) {
+    if (sorting::KernelRuns(kernel)) {
+        return;
+    }
+    const std::string_view name = sorting::KernelName(kernel);
+    ASSERT_NE(name, std::string_view(PICKED_KERNEL)) << "the build's own kernel does not run here";
+    GTEST_SKIP() << "this processor lacks the instructions of the " << name << " kernel";
+}
+
 // A sorted result proves little, since any sort gives it. The states part-way
 // are particular to this sort, so every kernel must leave exactly the stated
 // loop's array after any number of passes: each count up to well past the
 // widest wavefront (96 passes) and its second, then every fiftieth, and the end.
 class KernelCases : public testing::TestWithParam<std::tuple<sorting::TKernel, TInputCase>> {
 protected:
-    void SetUp() override {
-        if (!sorting::KernelRuns(Kernel())) {
-            GTEST_SKIP() << "this processor lacks the instructions";
-        }
-    }
+    void SetUp() override { SkipUnlessItRuns(Kernel()); }
     sorting::TKernel Kernel() const { return std::get<0>(GetParam()); }
 };
 
@@ -130,14 +138,14 @@ INSTANTIATE_TEST_SUITE_P(Inputs, KernelCases,
                                     "_" + std::get<1>(info.param).Name;
                          });
 
-class KernelRandomArrays : public testing::TestWithParam<sorting::TKernel> {};
+class KernelRandomArrays : public testing::TestWithParam<sorting::TKernel> {
+protected:
+    void SetUp() override { SkipUnlessItRuns(GetParam()); }
+};
 
 // Lengths around the wavefront sizes exercise where a wavefront fits or must
 // fall back to single passes, at every number of passes.
 TEST_P(KernelRandomArrays, MatchTheStatedLoopForEveryLengthAndPassCount) {
-    if (!sorting::KernelRuns(GetParam())) {
-        GTEST_SKIP() << "this processor lacks the instructions";
-    }
     std::mt19937 engine(99);
     std::uniform_int_distribution<std::int32_t> values(-50, 50);
     for (const std::size_t length :
