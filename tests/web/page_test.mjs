@@ -21,6 +21,17 @@ async function boxes(page) {
 }
 const same = (a, b) => a.length === b.length && a.every((value, i) => value === b[i]);
 
+// The controls at their anchored places in a 1000x800 page: the buttons
+// keep to the right edge, the label to the bottom right corner.
+async function checkAnchoredAt1000x800(page, what) {
+  const moved = await boxes(page);
+  for (const [control, { box }] of Object.entries(designed)) {
+    const bottom = control === 'Label1' ? 186 : 0;
+    const expected = [box[0] + 286, box[1] + bottom, box[2], box[3]];
+    check(same(moved[control], expected), `${what}: at 1000x800, ${control} at ${expected}, got ${moved[control]}`);
+  }
+}
+
 // What a user does and sees, the same in every browser.
 async function behaviour(browser, name) {
   // The page, its controls and the anchors; nothing from elsewhere, nothing
@@ -53,12 +64,7 @@ async function behaviour(browser, name) {
     check(kinds.filter((kind) => kind === 'BUTTON').length === 3, `${name}: three real buttons, got ${kinds}`);
     await page.setViewport({ width: 1000, height: 800 });
     await settle(page);
-    const moved = await boxes(page);
-    for (const [control, { box }] of Object.entries(designed)) {
-      const bottom = control === 'Label1' ? 186 : 0;
-      const expected = [box[0] + 286, box[1] + bottom, box[2], box[3]];
-      check(same(moved[control], expected), `${name}: at 1000x800, ${control} at ${expected}, got ${moved[control]}`);
-    }
+    await checkAnchoredAt1000x800(page, name);
     check(outside.length === 0, `${name}: no request outside the folder, got ${outside}`);
     const refused = await page.evaluate(() => window.refused);
     check(refused.length === 0, `${name}: the page's policy refuses nothing it does, got ${refused}`);
@@ -121,6 +127,21 @@ async function behaviour(browser, name) {
     await page.keyboard.press('Escape');
     await settle(page);
     check(await exitCode(page) === null, `${name}: Escape still presses nothing`);
+    await page.close();
+  }
+
+  // A resize while the box is up is applied when the box closes.
+  {
+    const page = await open(browser, host.url);
+    await page.focus('#btnSoftArray');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('dialog')?.open === true);
+    await page.setViewport({ width: 1000, height: 800 });
+    await settle(page);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog'));
+    await settle(page);
+    await checkAnchoredAt1000x800(page, `${name}, resized while the box was up`);
     await page.close();
   }
 
