@@ -2,7 +2,7 @@
 # Runs the built program on a virtual X display under a real window manager and
 # drives it as a user would: the window's size and placement, a click on the
 # sort button, the message box and its text (read as a screen reader reads
-# it), and each way of closing the program.
+# it), a minimise and a restore, and each way of closing the program.
 # Given its desktop entry, it also checks that the window's class is the one
 # the entry names, so that the desktop matches the window to the entry.
 # Usage: sortdemo_x11.sh PATH_TO_SORTDEMO [DESKTOP_ENTRY]
@@ -31,7 +31,7 @@ settled_pixels() {
     local window=$1 file=$2 tries
     : >"$file.last"
     for tries in $(seq 50); do
-        import -window "$window" rgb:"$file" 2>/dev/null
+        timeout 5 import -window "$window" rgb:"$file" 2>/dev/null
         cmp -s "$file" "$file.last" && return 0
         cp "$file" "$file.last"
         sleep 0.1
@@ -94,6 +94,15 @@ if [ -n "$BOX" ]; then
         check "Escape dismisses it" bash -c '! xdotool search --onlyvisible --pid "$0" 2>/dev/null | grep -qx "$1"' "$PID" "$BOX"
     fi
 fi
+
+# Minimised through the window manager, the program goes on running; restored,
+# it takes a click again.
+timeout 10 xdotool windowminimize --sync "$MAIN"
+check "minimised, the window is iconic" bash -c 'xprop -id "$0" WM_STATE | grep -q "Iconic"' "$MAIN"
+timeout 10 xdotool windowactivate --sync "$MAIN"
+check "restored, the program runs and its window is shown" \
+    bash -c 'kill -0 "$0" && xwininfo -id "$1" | grep -q IsViewable' "$PID" "$MAIN"
+settled_pixels "$MAIN" "$work/restored.rgb" # drawn again, so Qt has taken the restore
 click_at "$MAIN" $OK_X $OK_Y
 wait_for_exit "$PID" 10
 check "Ok ends the program with exit code 0" test $? -eq 0
