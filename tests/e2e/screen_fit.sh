@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a screen smaller than the window's designed size, the window opens at the
-# largest size that fits: its whole frame, title bar included, lies on the
-# screen, and a click on Ok (by the right edge) ends the program with exit 0.
+# largest size that fits: its whole frame, title bar included, lies in the
+# screen's work area (beside and below the docks a desktop has), and a click
+# on Ok (by the right edge) ends the program with exit 0.
 # Usage: screen_fit.sh PATH_TO_SORTDEMO
 set -u
 program=$1
@@ -19,37 +20,51 @@ frame_of() {
     echo "$window"
 }
 
+# Whether the frame's left, top, width and height lie in the work area.
+inside() {
+    [ "$left" -ge "$area_left" ] && [ "$top" -ge "$area_top" ] &&
+        [ $((left + width)) -le "$area_right" ] && [ $((top + height)) -le "$area_bottom" ]
+}
+
 # "left top width height" of window $1 on the screen.
 geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# screen | scale factor
+# screen | scale factor | docks of the test's own along the left and top edges
 cases=(
-    "640x480|1"
-    "320x240|1"
-    "1280x1024|2"
+    "640x480|1|"
+    "320x240|1|"
+    "1280x1024|2|"
+    "640x480|1|left 100 top 50"
 )
 for entry in "${cases[@]}"; do
-    screen=${entry%%|*}
-    scale=${entry#*|}
-    what="on $screen at scale $scale"
+    IFS='|' read -r screen scale docks <<<"$entry"
+    what="on $screen at scale $scale${docks:+ with docks $docks}"
     XVFB_SCREEN=$screen start_virtual_display || exit 1
+    # The work area: the screen less the docks' strips.
+    area_left=0 area_top=0 area_right=${screen%x*} area_bottom=${screen#*x}
+    if [ -n "$docks" ]; then
+        # shellcheck disable=SC2086 # edge and size pairs
+        "$here/dock.py" $docks &
+        XSESSION_PIDS+=($!)
+        read -r _ area_left _ area_top <<<"$docks"
+        for tries in $(seq 50); do
+            xprop -root _NET_WORKAREA | grep -q "= $area_left, $area_top," && break
+            sleep 0.1
+        done
+    fi
     QT_SCALE_FACTOR=$scale "$program" &
     pid=$!
-    main=$(wait_for_window "Sort Demo") || { echo "FAIL: $what: no window"; exit 1; }
+    main=$(wait_for_window "Sort Demo") || { echo "FAIL: no window"; exit 1; }
     # The frame is fitted once the window manager has framed the window.
-    screen_width=${screen%x*} screen_height=${screen#*x}
     for tries in $(seq 50); do
         read -r left top width height <<<"$(geometry "$(frame_of "$main")")"
-        [ $((left + width)) -le "$screen_width" ] && [ $((top + height)) -le "$screen_height" ] &&
-            [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$main" != "$(frame_of "$main")" ] && break
+        inside && [ "$main" != "$(frame_of "$main")" ] && break
         sleep 0.1
     done
-    check "$what: the frame ($left,$top ${width}x$height) lies on the screen" \
-        test "$left" -ge 0 -a "$top" -ge 0 -a $((left + width)) -le "$screen_width" \
-        -a $((top + height)) -le "$screen_height"
+    check "$what: the frame ($left,$top ${width}x$height) lies in the work area" inside
     read -r _ _ client_width _ <<<"$(geometry "$main")"
     # Ok's centre is 50 x 20 designed pixels from the client area's top right.
     xdotool mousemove --window "$main" $((client_width - 50 * scale)) $((20 * scale)) click 1
