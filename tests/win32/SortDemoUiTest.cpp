@@ -594,7 +594,7 @@ int main(int argc, char** argv) {
         PostMessageW(program.Main, WM_CLOSE, 0, 0);
         program.ExitCode();
     }
-    if (dpi == 96) {
+    if (dpi == 96 && !smallScreen) {
         CheckExits();
     }
     std::printf("%d passed, %d failed\n", Passed, Failed);
