@@ -2,7 +2,8 @@
 # Takes the display away while the program runs: the X server when idle,
 # with the message box up and during a storm of resizes; a nested weston
 # (on its X11 backend, for a seat to drive it with) during a storm of
-# fullscreen and maximise toggles. Each time the program must say so in
+# fullscreen and maximise toggles; a protocol error from the compositor.
+# Each time the program must say so in
 # exactly one line of its own, exit with code 1, with no signal, no core
 # dump, nothing from the sanitizers (in the sanitizer build) and no hang.
 # Usage: lost_display.sh PATH_TO_SORTDEMO [STORMS]   (5 storms of each kind)
@@ -25,8 +26,13 @@ start_program() {
 
 # Takes display server $1 away, then checks how the program ended.
 take_display_and_check() {
-    local server=$1 what=$2 status output
-    kill "$server"
+    kill "$1"
+    check_ending "$2"
+}
+
+# Checks how the program ended once its display went away.
+check_ending() {
+    local what=$1 status output
     wait_for_exit "$PID" 10
     status=$?
     kill "${storm:-}" 2>/dev/null
@@ -84,5 +90,21 @@ for _ in $(seq "$storms"); do
     sleep "0.$((RANDOM % 5 + 3))"
     take_display_and_check "${XSESSION_PIDS[-1]}" "Wayland, toggling fullscreen"
 done
+
+# A protocol error from the compositor, as for a request it rejects: sent by
+# a proxy between the program and a headless weston once the program has
+# settled.
+start_virtual_display || exit 1 # for the runtime folder, and to end what starts
+weston --backend=headless-backend.so --socket=sortdemo-rejecting --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+XSESSION_PIDS+=($!)
+"$here/protocol_error.py" "$XDG_RUNTIME_DIR/sortdemo-proxy" "$XDG_RUNTIME_DIR/sortdemo-rejecting" &
+XSESSION_PIDS+=($!)
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/sortdemo-rejecting" ] && [ -S "$XDG_RUNTIME_DIR/sortdemo-proxy" ] && break
+    sleep 0.1
+done
+start_program QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=sortdemo-proxy
+check_ending "Wayland, a protocol error"
 
 report
