@@ -36,7 +36,8 @@ cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$root/build/sanitize" -j"$jobs" --target sorting_tests platform_common_tests \
-    first_draws formmain_headless_tests formmain_tests platform_qt_tests sortdemo
+    first_draws formmain_headless_tests formmain_tests platform_qt_tests platform_qt_x11_tests \
+    sortdemo
 # The emulated processors run the plain build's tests only: the sanitizers'
 # shadow memory does not fit under the emulator.
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen|display' \
