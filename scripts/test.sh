@@ -18,10 +18,11 @@ jobs=$(nproc)
 # Lists the tests of build $1's last run that skipped, each with the reason
 # it gave.
 list_skipped() {
-    awk '/: Skipped$/ { getline reason }
+    awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+         /: Skipped$/ { getline reason }
          /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ {
              sub(/^\[  SKIPPED \] /, ""); sub(/ \([0-9]+ ms\)$/, "")
-             print "Skipped in " build ": " $0 ": " reason
+             print "Skipped in " build ": " (test == $0 ? "" : test ", ") $0 ": " reason
          }' build="${1#"$root"/}" "$1/Testing/Temporary/LastTest.log"
 }
 
