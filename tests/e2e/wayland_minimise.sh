@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Minimising on Wayland does not end the program: under a nested weston (on
+# its X11 backend, for a pointer and keys to drive it with) the window's own
+# minimise button hides it, a click where Ok was reaches nothing, the
+# compositor's window switcher (Super+Tab) brings it back, and a click on Ok
+# then ends the program with exit code 0.
+# Usage: wayland_minimise.sh PATH_TO_SORTDEMO
+set -u
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+source "$here/../lib/check.sh"
+
+start_virtual_display || exit 1
+trap 'kill ${pid:-} 2>/dev/null; stop_virtual_display' EXIT
+socket=sortdemo-minimise
+weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1000 --height=800 \
+    --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+XSESSION_PIDS+=($!)
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    sleep 0.1
+done
+log=$XDG_RUNTIME_DIR/client.log
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$program" 2>"$log" &
+pid=$!
+# heard PATTERN: waits until the client's protocol log has a line matching it.
+heard() {
+    for _ in $(seq 100); do
+        grep -q "$1" "$log" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+heard 'set_window_geometry' || { echo "FAIL: no window"; exit 1; }
+output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$XDG_RUNTIME_DIR/weston.log")
+
+# Where the compositor put the window: the pointer, moved onto it, enters
+# its surface at surface coordinates.
+# (Weston follows the pointer once it has entered weston's window, so it
+# starts outside.)
+xdotool mousemove 0 0 sleep 0.2 mousemove --window "$output" 500 400 mousemove_relative 1 1
+heard 'wl_pointer@[0-9]*\.enter' || { echo "FAIL: the pointer never met the window"; exit 1; }
+read -r x y <<<"$(grep -o 'wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@[0-9]*, [0-9]*\.[0-9]*, [0-9]*' "$log" |
+    tail -n 1 | sed 's/.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)$/\1 \2/')"
+width=$(grep -o 'set_window_geometry(0, 0, [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$')
+left=$((501 - x)) top=$((401 - y))
+# Within the window, with its title bar: the minimise button, and Ok.
+minimise_x=$((left + width - 63)) minimise_y=$((top + 16))
+ok_x=$((left + 667)) ok_y=$((top + 50))
+
+xdotool mousemove --window "$output" "$minimise_x" "$minimise_y" click 1
+check "the window's minimise button asks the compositor to minimise it" heard 'xdg_toplevel@[0-9]*\.set_minimized()'
+xdotool mousemove --window "$output" "$ok_x" "$ok_y" click 1
+sleep 0.5 # for a click that reached Ok to end the program
+check "minimised, a click where Ok was reaches nothing and the program runs on" kill -0 "$pid"
+xdotool keydown --window "$output" super key --window "$output" Tab keyup --window "$output" super
+# Clicked again until the switcher has given the window back.
+for _ in $(seq 10); do
+    xdotool mousemove --window "$output" "$ok_x" "$ok_y" click 1
+    wait_for_exit "$pid" 1
+    status=$?
+    [ "$status" -eq 124 ] || break
+done
+check "restored by the window switcher, a click on Ok ends the program with exit code 0, got $status" \
+    test "$status" -eq 0
+
+report
