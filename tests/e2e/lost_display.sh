@@ -3,9 +3,9 @@
 # with the message box up and during a storm of resizes; a nested weston
 # (on its X11 backend, for a seat to drive it with) during a storm of
 # fullscreen and maximise toggles; a protocol error from the compositor.
-# Each time the program must say so in
-# exactly one line of its own, exit with code 1, with no signal, no core
-# dump, nothing from the sanitizers (in the sanitizer build) and no hang.
+# Each time the program must say so in exactly one line of its own, exit
+# with code 1, with no signal, no core dump, nothing from the sanitizers (in
+# the sanitizer build) and no hang.
 # Usage: lost_display.sh PATH_TO_SORTDEMO [STORMS]   (5 storms of each kind)
 set -u
 program=$1
@@ -13,6 +13,7 @@ storms=${2:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 source "$here/../lib/check.sh"
+source "$here/../lib/weston.sh"
 
 work=$(mktemp -d)
 trap 'kill ${storm:-} 2>/dev/null; stop_virtual_display; rm -rf "$work"' EXIT
@@ -72,15 +73,10 @@ done
 socket=sortdemo-lost
 for _ in $(seq "$storms"); do
     start_virtual_display || exit 1
-    weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1200 --height=1000 \
-        --idle-time=0 >"$work/weston.log" 2>&1 &
-    XSESSION_PIDS+=($!)
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-        sleep 0.1
-    done
+    start_weston "$socket" --backend=x11-backend.so --use-pixman --width=1200 --height=1000 ||
+        exit 1
     start_program QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket"
-    output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$work/weston.log")
+    output=$(weston_output_window "$socket")
     sleep 1 # for the program's window to be drawn on weston's
     xdotool mousemove --window "$output" 600 500 click 1 # gives the program the keyboard
     (for _ in $(seq 100); do
@@ -95,13 +91,11 @@ done
 # a proxy between the program and a headless weston once the program has
 # settled.
 start_virtual_display || exit 1 # for the runtime folder, and to end what starts
-weston --backend=headless-backend.so --socket=sortdemo-rejecting --idle-time=0 \
-    >"$work/weston.log" 2>&1 &
-XSESSION_PIDS+=($!)
+start_weston sortdemo-rejecting --backend=headless-backend.so || exit 1
 "$here/protocol_error.py" "$XDG_RUNTIME_DIR/sortdemo-proxy" "$XDG_RUNTIME_DIR/sortdemo-rejecting" &
 XSESSION_PIDS+=($!)
 for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/sortdemo-rejecting" ] && [ -S "$XDG_RUNTIME_DIR/sortdemo-proxy" ] && break
+    [ -S "$XDG_RUNTIME_DIR/sortdemo-proxy" ] && break
     sleep 0.1
 done
 start_program QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=sortdemo-proxy

@@ -73,9 +73,8 @@ while True:
 
 # wl_display.error(object_id, code, message) on the display, object 1:
 # code 1, invalid_method, for a request on the display itself.
-text = b"a request this compositor rejects\0"
-text += b"\0" * (-len(text) % 4)
-arguments = struct.pack("=III", 1, 1, len(text.rstrip(b"\0")) + 1) + text
+text = b"a request this compositor rejects\0"  # sent with its length, padded to 4 bytes
+arguments = struct.pack("=III", 1, 1, len(text)) + text + b"\0" * (-len(text) % 4)
 client.sendall(struct.pack("=II", 1, (8 + len(arguments)) << 16 | 0) + arguments)
 client.close()
 compositor.close()

@@ -57,7 +57,7 @@ for entry in "${cases[@]}"; do
     fi
     QT_SCALE_FACTOR=$scale "$program" &
     pid=$!
-    main=$(wait_for_window "Sort Demo") || { echo "FAIL: no window"; exit 1; }
+    main=$(wait_for_window "Sort Demo") || { echo "FAIL: $what: no window"; exit 1; }
     # The frame is fitted once the window manager has framed the window.
     for tries in $(seq 50); do
         read -r left top width height <<<"$(geometry "$(frame_of "$main")")"

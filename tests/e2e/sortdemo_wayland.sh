@@ -12,21 +12,16 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 
 source "$(dirname "$0")/../lib/check.sh"
+source "$here/../lib/weston.sh"
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 log="$XDG_RUNTIME_DIR/client.log"
 socket=sortdemo-test
 eval "$(dbus-launch --sh-syntax)"
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
-    --width=1024 --height=768 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
-weston_pid=$!
-XSESSION_PIDS=("$weston_pid" "$DBUS_SESSION_BUS_PID")
+XSESSION_PIDS=("$DBUS_SESSION_BUS_PID")
 trap 'kill "${pid:-}" 2>/dev/null; stop_virtual_display' EXIT
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    sleep 0.1
-done
+start_weston "$socket" --backend=headless-backend.so --width=1024 --height=768 || exit 1
 enable_accessibility || { echo "FAIL: no accessibility bus"; exit 1; }
 
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$log" &

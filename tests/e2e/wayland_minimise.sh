@@ -10,17 +10,12 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 source "$here/../lib/check.sh"
+source "$here/../lib/weston.sh"
 
 start_virtual_display || exit 1
 trap 'kill ${pid:-} 2>/dev/null; stop_virtual_display' EXIT
 socket=sortdemo-minimise
-weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=1000 --height=800 \
-    --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
-XSESSION_PIDS+=($!)
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    sleep 0.1
-done
+start_weston "$socket" --backend=x11-backend.so --use-pixman --width=1000 --height=800 || exit 1
 log=$XDG_RUNTIME_DIR/client.log
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$program" 2>"$log" &
 pid=$!
@@ -33,7 +28,7 @@ heard() {
     return 1
 }
 heard 'set_window_geometry' || { echo "FAIL: no window"; exit 1; }
-output=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$XDG_RUNTIME_DIR/weston.log")
+output=$(weston_output_window "$socket")
 
 # Where the compositor put the window: the pointer, moved onto it, enters
 # its surface at surface coordinates.
@@ -45,7 +40,9 @@ read -r x y <<<"$(grep -o 'wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@[0-9]*, [
     tail -n 1 | sed 's/.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)$/\1 \2/')"
 width=$(grep -o 'set_window_geometry(0, 0, [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$')
 left=$((501 - x)) top=$((401 - y))
-# Within the window, with its title bar: the minimise button, and Ok.
+# Within the window: the minimise button in Qt's title bar, 63 pixels from
+# the right edge, and Ok, whose centre is 664 x 20 pixels into the client
+# area, which the title bar puts 30 pixels down and the border 3 across.
 minimise_x=$((left + width - 63)) minimise_y=$((top + 16))
 ok_x=$((left + 667)) ok_y=$((top + 50))
 

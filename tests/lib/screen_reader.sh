@@ -1,15 +1,18 @@
-# A screen reader of the test's own on the session's accessibility bus, which
-# speaks into a file, and walks through a program with it: keys pressed as a
-# user presses them, and the words each must make heard. Sourced by the tests
-# after scripts/lib/xsession.sh and check.sh, with the display and the
-# accessibility bus up and HOME set to a folder of the test's own.
+# A screen reader of the test's own on a virtual display's accessibility
+# bus, which speaks into a file, and walks through a program with it: keys
+# pressed as a user presses them, and the words each must make heard. Sourced
+# by the tests after scripts/lib/xsession.sh and check.sh.
 
 SCREEN_READER_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/screen_reader
 
-# Starts the screen reader, its settings in $HOME and its speech in
-# $1/speech.log, and waits until it says it is on. Sets SCREEN_READER_PID.
+# Starts a virtual display with its accessibility bus on, and on it the
+# screen reader, with $1/home as HOME (its settings go there, and those of
+# what the test starts) and its speech in $1/speech.log; waits until it says
+# it is on. Sets SCREEN_READER_PID.
 start_screen_reader() {
-    export SPEECH_LOG=$1/speech.log GSETTINGS_BACKEND=memory
+    export HOME=$1/home SPEECH_LOG=$1/speech.log GSETTINGS_BACKEND=memory
+    start_virtual_display || return 1
+    enable_accessibility || { echo "no accessibility bus" >&2; return 1; }
     : >"$SPEECH_LOG"
     /usr/bin/python3 "$SCREEN_READER_LIB/launch.py" >"$1/screen_reader.out" 2>&1 &
     SCREEN_READER_PID=$!

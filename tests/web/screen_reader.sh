@@ -15,10 +15,7 @@ source "$here/../lib/screen_reader.sh"
 work=$(mktemp -d)
 trap 'kill ${browser:-} 2>/dev/null; wait ${browser:-} 2>/dev/null
       stop_screen_reader; stop_virtual_display; rm -rf "$work"' EXIT
-export HOME=$work/home
-start_virtual_display || exit 1
-enable_accessibility || { echo "FAIL: no accessibility bus"; exit 1; }
-start_screen_reader "$work" || exit 1
+start_screen_reader "$work" || { echo "FAIL: no screen reader"; exit 1; }
 
 # A profile of the test's own that opens the page and nothing else.
 mkdir -p "$work/profile"
