@@ -169,6 +169,8 @@ async function behaviour(browser, name) {
     const code = await waitForExit(page);
     check(code === '0', `${name}: ${way} ends the program with exit code 0, got ${code}`);
     const form = await page.evaluate(() => document.getElementById('form') !== null);
+    // Before seenText, which hides the message for a moment.
+    check(await focused(page) === 'ended', `${name}: after ${way} the focus is on the end message, got "${await focused(page)}"`);
     const said = await seenText(page, '#ended');
     const link = await page.evaluate(() => document.querySelector('#ended a')?.href);
     check(!form && said?.includes('Sort Demo has ended') && link === host.url,
