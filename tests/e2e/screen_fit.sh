@@ -39,6 +39,7 @@ cases=(
     "1280x1024|2|"
     "640x480|1|left 100 top 50"
 )
+trap 'kill "${pid:-}" 2>/dev/null; stop_virtual_display' EXIT
 for entry in "${cases[@]}"; do
     IFS='|' read -r screen scale docks <<<"$entry"
     what="on $screen at scale $scale${docks:+ with docks $docks}"
