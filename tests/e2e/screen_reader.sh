@@ -15,11 +15,11 @@ work=$(mktemp -d)
 trap 'kill ${pid:-} 2>/dev/null; stop_screen_reader; stop_virtual_display; rm -rf "$work"' EXIT
 start_screen_reader "$work" || { echo "FAIL: no screen reader"; exit 1; }
 
+# The walk begins as the program starts: what the window's appearance makes
+# heard can come before a look for the window sees it.
 "$program" &
 pid=$!
-wait_for_window "Sort Demo" >/dev/null || { echo "FAIL: no window"; exit 1; }
-walk "the focused button||Cancel push button" \
-    "the window's title, asked for|KP_Insert+KP_Enter|Sort Demo" \
+walk "on start, the window's title, then the focused button||Sort Demo frame;Cancel push button" \
     "Tab to the sort button|Tab Tab|Ok push button;Fill, sort and check array push button" \
     "Space: the box's text, then its OK button|space|Array is sorted.;OK push button" \
     "Return: back on the sort button|Return|Fill, sort and check array push button" \
