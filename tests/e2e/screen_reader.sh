@@ -20,10 +20,12 @@ start_screen_reader "$work" || { echo "FAIL: no screen reader"; exit 1; }
 "$program" &
 pid=$!
 walk "on start, the window's title, then the focused button||Sort Demo frame;Cancel push button" \
-    "Tab to the sort button|Tab Tab|Ok push button;Fill, sort and check array push button" \
+    "Tab to Ok|Tab|Ok push button" \
+    "Tab to the sort button|Tab|Fill, sort and check array push button" \
     "Space: the box's text, then its OK button|space|Array is sorted.;OK push button" \
     "Return: back on the sort button|Return|Fill, sort and check array push button" \
-    "Tab to Ok|Tab Tab|Cancel push button;Ok push button"
+    "Tab to Cancel|Tab|Cancel push button" \
+    "Tab to Ok again|Tab|Ok push button"
 xdotool key space
 wait_for_exit "$pid" 10
 status=$?

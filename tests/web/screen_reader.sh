@@ -36,13 +36,15 @@ MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote --profile "$work/profile" \
 browser=$!
 
 walk "on load, the page's title, then from the focused button to the footer line||Finished loading Sort Demo;Cancel push button;Fill, sort and check array push button;Exchange sort of 1000 random integers" \
-    "Tab to the sort button|Tab Tab|Ok push button;Fill, sort and check array push button" \
+    "Tab to Ok|Tab|Ok push button" \
+    "Tab to the sort button|Tab|Fill, sort and check array push button" \
     "Space: the box's OK button and its text|space|OK push button;Array is sorted." \
     "Return: back on the sort button|Return|Fill, sort and check array push button" \
     "read-all from the top: the buttons as seen, the footer line last|ctrl+Home KP_Add|Ok push button;Cancel push button;Fill, sort and check array push button;Exchange sort of 1000 random integers" \
     "F6 to the address bar|F6|address" \
     "F6 back into the page|F6|Sort Demo document web" \
-    "Tab to Ok|Tab Tab|Cancel push button;Ok push button" \
+    "Tab to Cancel|Tab|Cancel push button" \
+    "Tab to Ok again|Tab|Ok push button" \
     "Space on Ok: the end|space|Sort Demo has ended."
 check "the window's title says the program ended" bash -c 'xdotool search --name "^Sort Demo has ended" >/dev/null'
 check_nothing_unnamed
