@@ -19,8 +19,9 @@ start_screen_reader "$work" || { echo "FAIL: no screen reader"; exit 1; }
 # heard can come before a look for the window sees it.
 "$program" &
 pid=$!
-walk "on start, the window's title, then the focused button||Sort Demo frame;Cancel push button" \
-    "Tab to Ok|Tab|Ok push button" \
+walk "on start, the window's title, then the focused button||Sort Demo frame;Cancel push button"
+kill -0 "$pid" 2>/dev/null || { wait "$pid"; echo "FAIL: the program ended at its start with exit code $?"; exit 1; }
+walk "Tab to Ok|Tab|Ok push button" \
     "Tab to the sort button|Tab|Fill, sort and check array push button" \
     "Space: the box's text, then its OK button|space|Array is sorted.;OK push button" \
     "Return: back on the sort button|Return|Fill, sort and check array push button" \
