@@ -26,11 +26,13 @@ start_program() {
     MAIN=$(wait_for_window "Sort Demo") || { echo "FAIL: the main window did not appear"; exit 1; }
 }
 
-# Saves the window's pixels to FILE once two looks in a row see the same.
+# Saves the window's pixels to FILE once two looks in a row see the same;
+# fails at once when the window is gone.
 settled_pixels() {
     local window=$1 file=$2 tries
     : >"$file.last"
     for tries in $(seq 50); do
+        xwininfo -id "$window" >/dev/null 2>&1 || return 1
         timeout 5 import -window "$window" rgb:"$file" 2>/dev/null
         cmp -s "$file" "$file.last" && return 0
         cp "$file" "$file.last"
