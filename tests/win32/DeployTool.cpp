@@ -1,14 +1,17 @@
 // What a deployment tool and a user at the screen do with an installer, for
 // the installer's test under Wine:
-//   deploy_tool run COMMAND_LINE     starts a command line as Windows would,
-//                                    waits for it, exits with its code
+//   deploy_tool run COMMAND_LINE [TEMP]
+//                                    starts a command line as Windows would,
+//                                    with TEMP as its temporary folder if
+//                                    given, waits for it, exits with its code
 //   deploy_tool registered KEY VALUE [TEMP]
 //                                    the same with the command registered as
-//                                    VALUE under HKLM\KEY (64-bit view), with
-//                                    TEMP as its temporary folder if given
+//                                    VALUE under HKLM\KEY (64-bit view)
 //   deploy_tool value KEY VALUE      prints that registered value in UTF-8
 //   deploy_tool hold FILE SECONDS    keeps FILE open for SECONDS, as another
 //                                    program may, so that it cannot be deleted
+//   deploy_tool take NAME SECONDS    holds a mutex of that name for SECONDS,
+//                                    made as any user's program makes one
 //   deploy_tool show TITLE BUTTON    waits for a window titled TITLE with
 //                                    that button, prints the window's texts
 //   deploy_tool answer TITLE BUTTON  the same, then presses the button
@@ -163,15 +166,37 @@ int Hold(const wchar_t* path, int seconds) {
     return 0;
 }
 
+// Says so once the mutex is held, then holds it for the time given.
+int Take(const wchar_t* name, int seconds) {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, name);
+    if (mutex == nullptr) {
+        std::printf("cannot make %ls (error %lu)\n", name, GetLastError());
+        return 1;
+    }
+    std::printf("holding\n");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    CloseHandle(mutex);
+    return 0;
+}
+
+// The temporary folder of the commands this tool starts.
+void SetTemporaryFolder(const wchar_t* folder) {
+    SetEnvironmentVariableW(L"TEMP", folder);
+    SetEnvironmentVariableW(L"TMP", folder);
+}
+
 int wmain(int argc, wchar_t** argv) {
     const std::wstring verb = argc > 1 ? argv[1] : L"";
-    if (verb == L"run" && argc == 3) {
+    if (verb == L"run" && (argc == 3 || argc == 4)) {
+        if (argc == 4) {
+            SetTemporaryFolder(argv[3]);
+        }
         return Run(argv[2]);
     }
     if (verb == L"registered" && (argc == 4 || argc == 5)) {
-        if (argc == 5) { // the child inherits it
-            SetEnvironmentVariableW(L"TEMP", argv[4]);
-            SetEnvironmentVariableW(L"TMP", argv[4]);
+        if (argc == 5) {
+            SetTemporaryFolder(argv[4]);
         }
         const std::wstring command = Registered(argv[2], argv[3]);
         if (command.empty()) {
@@ -186,10 +211,14 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"hold" && argc == 4) {
         return Hold(argv[2], _wtoi(argv[3]));
     }
+    if (verb == L"take" && argc == 4) {
+        return Take(argv[2], _wtoi(argv[3]));
+    }
     if ((verb == L"show" || verb == L"answer") && argc == 4) {
         return Answer(argv[2], argv[3], verb == L"answer");
     }
-    std::printf("usage: deploy_tool run COMMAND_LINE | registered KEY VALUE [TEMP] |"
-                " value KEY VALUE | hold FILE SECONDS | show TITLE BUTTON | answer TITLE BUTTON\n");
+    std::printf("usage: deploy_tool run COMMAND_LINE [TEMP] | registered KEY VALUE [TEMP] |"
+                " value KEY VALUE | hold FILE SECONDS | take NAME SECONDS |"
+                " show TITLE BUTTON | answer TITLE BUTTON\n");
     return 2;
 }
