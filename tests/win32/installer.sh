@@ -58,7 +58,7 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation Un
     QuietUninstallString EstimatedSize; do
     check "registers $value" bash -c 'grep -qE "^ +$1 +REG_" <<<"$0"' "$values" "$value"
 done
-check "the quiet uninstall string copies the uninstaller from the folder, quoted, and runs it with /S" \
+check "the quiet uninstall string runs the uninstaller where it is, quoted, with /S" \
     bash -c 'grep -E "^ +QuietUninstallString" <<<"$0" | grep -F "\"C:\\Program Files\\$1\\Uninstall.exe\"" |
         grep -qF " /S _?="' "$values" "$product"
 
