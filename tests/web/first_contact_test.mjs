@@ -1,14 +1,14 @@
 // The web build at a user's first contact off the happy path: the published
 // zip opened as a file in Chromium and Firefox; every way the program cannot
-// start, or stops, shown on the page; the page while it loads over a slow
-// connection; the page offline after one visit; and the dark colour scheme's
-// contrast.
+// start, or stops, shown on the page; the page, and what the user does with
+// it, while it loads over a slow connection; the page offline after one
+// visit; and the dark colour scheme's contrast.
 // Usage: node first_contact_test.mjs WEB_FOLDER UNZIPPED_FOLDER
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import {
-  check, dialogOpen, focused, launchChromium, launchFirefox, open, report, seenText, serve,
-  waitForExit,
+  check, dialogOpen, exitCode, focused, launchChromium, launchFirefox, open, report, seenText, serve,
+  settle, waitForExit,
 } from './harness.mjs';
 
 const [folder, unzipped] = process.argv.slice(2);
@@ -38,13 +38,19 @@ const chromium = await launchChromium();
 // and what to do, in words a user sees. Each in a context of its own, with
 // no service worker from an earlier visit.
 const page = await readFile(join(folder, 'sortdemo.html'), 'utf8');
-const damaged = page.replace(/(base64,[A-Za-z0-9+/]{200})[A-Za-z0-9+/]{400}/, '$1' + 'A'.repeat(400));
+const damaged = page.replace(/(id="module">[A-Za-z0-9+/]{200})[A-Za-z0-9+/]{400}/, '$1' + 'A'.repeat(400));
+check(damaged !== page, 'the page has a module to damage');
 const jitless = await launchChromium(['--js-flags=--jitless']);
+// V8 runs WebAssembly's SIMD on SSE4.1, and goes without it where the
+// processor lacks that, as here where it is told to.
+const withoutSimd = await launchChromium(['--js-flags=--no-enable-sse4-1']);
 const failures = [
   { way: 'JavaScript turned off', where: 'noscript p', says: 'needs JavaScript',
     before: (tab) => tab.setJavaScriptEnabled(false) },
   { way: 'a browser without WebAssembly (jitless)', browser: jitless, where: '#failed',
     says: 'does not run WebAssembly' },
+  { way: 'a browser whose WebAssembly lacks SIMD (SSE4.1 off)', browser: withoutSimd,
+    where: '#failed', says: "this browser's WebAssembly lacks SIMD" },
   { way: 'WebAssembly removed before the page runs', where: '#failed', says: 'does not run WebAssembly',
     before: (tab) => tab.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; }) },
   { way: 'a damaged module', where: '#failed', says: 'its program could not be loaded',
@@ -83,28 +89,55 @@ for (const { way, browser = chromium, where, says, code = null, before, after } 
   await context.close();
 }
 await jitless.close();
+await withoutSimd.close();
 
-// A slow connection: from its first part on, the page shows the form's
-// surface and that it is starting; then the form, in the same place.
-{
+// A slow connection, the program's script arriving seconds after the rest:
+// from the first part on, the form is there with the focus on Cancel, and
+// after a moment a line says it is starting; what the user does meanwhile
+// waits for the program, which then does it exactly once.
+const early = [
+  { way: 'a click on the sort button', act: (tab) => tab.click('#btnSoftArray'), box: true },
+  { way: 'Shift+Tab to the sort button, then Enter', box: true, act: async (tab) => {
+    await tab.keyboard.down('Shift');
+    await tab.keyboard.press('Tab');
+    await tab.keyboard.up('Shift');
+    await tab.keyboard.press('Enter');
+  } },
+  { way: 'a click on Ok', act: (tab) => tab.click('#ButtonOk'), box: false },
+];
+for (const { way, act, box } of early) {
   const context = await chromium.createBrowserContext();
   const tab = await context.newPage();
   await tab.setViewport({ width: 714, height: 614 });
-  const started = Date.now();
   const arrived = tab.goto(`${host.url}?slow`);
-  await tab.waitForFunction(() => document.getElementById('starting')?.checkVisibility(), { timeout: 2500 })
-    .catch(() => {});
-  const starting = await seenText(tab, '#starting');
-  const early = Date.now() - started < 3000;
-  check(starting === 'Sort Demo is starting…' && early,
-        `while the page arrives, it says it is starting, got ${JSON.stringify(starting)}`);
-  const surface = await tab.evaluate(() => JSON.stringify(document.getElementById('form').getBoundingClientRect()));
+  await tab.waitForFunction(() => document.activeElement?.tagName === 'BUTTON', { timeout: 2500 }).catch(() => {});
+  const waiting = await tab.evaluate(() => typeof Module === 'object' && Module.ccall === undefined);
+  check(waiting && await focused(tab) === 'ButtonCancel',
+        `${way}: before the program has arrived, the form has the focus on Cancel`);
+  const surface = await tab.evaluate(() => JSON.stringify(document.getElementById('ButtonOk').getBoundingClientRect()));
+  await act(tab);
+  if (box) {
+    await tab.waitForFunction(() => document.getElementById('starting')?.checkVisibility(), { timeout: 2500 })
+      .catch(() => {});
+    check(await seenText(tab, '#starting') === 'Sort Demo is starting…',
+          `${way}: while it waits, the page says it is starting, got ${JSON.stringify(await seenText(tab, '#starting'))}`);
+  }
   await arrived;
-  await tab.waitForFunction(() => document.activeElement?.tagName === 'BUTTON');
-  check(await seenText(tab, '#ButtonOk') === 'Ok' && await seenText(tab, '#starting') === null,
-        'once it has arrived, the form replaces the line');
-  const after = await tab.evaluate(() => JSON.stringify(document.getElementById('form').getBoundingClientRect()));
-  check(after === surface, `the form's surface does not move (${surface}, then ${after})`);
+  if (box) {
+    await tab.waitForFunction(() => document.querySelector('dialog')?.open === true, { timeout: 10000 })
+      .catch(() => {});
+    check(await seenText(tab, 'dialog p') === 'Array is sorted.', `${way}: once the program runs, the box opens`);
+    await tab.keyboard.press('Enter');
+    await tab.waitForFunction(() => !document.querySelector('dialog'));
+    await settle(tab);
+    check(!(await dialogOpen(tab)) && await exitCode(tab) === null, `${way}: and only once`);
+    check(await seenText(tab, '#starting') === null, `${way}: the line that it is starting has gone`);
+    const after = await tab.evaluate(() => JSON.stringify(document.getElementById('ButtonOk').getBoundingClientRect()));
+    check(after === surface, `${way}: the controls have not moved (${surface}, then ${after})`);
+  } else {
+    const code = await waitForExit(tab);
+    check(code === '0', `${way}: once the program runs, it ends with exit code 0, got ${code}`);
+  }
   await context.close();
 }
 

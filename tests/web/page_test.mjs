@@ -68,6 +68,20 @@ async function behaviour(browser, name) {
     check(outside.length === 0, `${name}: no request outside the folder, got ${outside}`);
     const refused = await page.evaluate(() => window.refused);
     check(refused.length === 0, `${name}: the page's policy refuses nothing it does, got ${refused}`);
+    // Its own scripts and styles by their hashes, nothing inline besides:
+    // a script put into the page, as an injection would, does not run.
+    const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+    check(!/'unsafe-(inline|eval)'/.test(policy) && /script-src 'sha256-/.test(policy),
+          `${name}: the policy allows scripts by their hashes alone: ${policy}`);
+    const ran = await page.evaluate(() => new Promise((resolve) => {
+      const script = document.createElement('script');
+      script.textContent = 'window.injected = true;';
+      document.body.append(script);
+      setTimeout(() => resolve(window.injected === true), 100);
+    }));
+    const refusedNow = await page.evaluate(() => window.refused);
+    check(!ran && refusedNow.some((directive) => directive.startsWith('script-src')),
+          `${name}: an injected inline script is refused (ran: ${ran}, refused: ${refusedNow})`);
     await page.close();
   }
 

@@ -1,7 +1,9 @@
-// A form on a browser page: the page's viewport is its client area, its
-// caption the page's title, and each row of its description a <button> or a
-// label element at its bounds in CSS pixels, which are the layout's 1/96
-// inch. The browser scales them to the screen's density by itself.
+// A form on a browser page. The page has it from its first paint: the build
+// wrote it into the page from the same description, with the markup backend,
+// each row a <button> or a label element held at its anchors in CSS pixels
+// (the layout's 1/96 inch), which the browser scales to the screen's density
+// and keeps in place as the page's size changes. So the form here adopts what
+// the page shows, and places nothing itself; its caption is the page's title.
 #include "common/Dpi.h"
 #include "common/FormCore.h"
 #include "web/WebPage.h"
@@ -15,40 +17,18 @@ namespace ui::detail {
 namespace {
 
 // clang-format off
-EM_JS(void, CreatePageForm, (const char* name, const char* caption), {
-    SortDemoPage.createForm(UTF8ToString(name), UTF8ToString(caption));
-});
-EM_JS(void, CreatePageControl, (int index, bool button, const char* name, const char* caption,
-                                const char* alignment), {
-    SortDemoPage.createControl(index, button, UTF8ToString(name), UTF8ToString(caption),
-                               UTF8ToString(alignment));
+EM_JS(void, AdoptPageForm, (), { SortDemoPage.adoptForm(); });
+EM_JS(void, AdoptPageControl, (int index, const char* name), {
+    SortDemoPage.adoptControl(index, UTF8ToString(name));
 });
 EM_JS(void, SetPageTabOrder, (const int* indices, int count), {
     SortDemoPage.setTabOrder(Array.from(HEAP32.subarray(indices >> 2, (indices >> 2) + count)));
 });
-EM_JS(void, SetPageFont, (const char* name, int points), {
-    SortDemoPage.setFont(UTF8ToString(name), points);
-});
 EM_JS(int, PageClientWidth, (), { return SortDemoPage.clientWidth(); });
 EM_JS(int, PageClientHeight, (), { return SortDemoPage.clientHeight(); });
-EM_JS(void, MovePageControl, (int index, int left, int top, int width, int height), {
-    SortDemoPage.moveControl(index, left, top, width, height);
-});
 EM_JS(void, ShowPageForm, (), { SortDemoPage.showForm(); });
 EM_JS(void, ClosePageForm, (), { SortDemoPage.closeForm(); });
 // clang-format on
-
-const char* AlignmentName(TAlignment alignment) {
-    switch (alignment) {
-    case TAlignment::Left:
-        return "left";
-    case TAlignment::Center:
-        return "center";
-    case TAlignment::Right:
-        return "right";
-    }
-    return "left";
-}
 
 class TWebForm;
 TWebForm* PageForm = nullptr; // the one form the page shows
@@ -56,9 +36,7 @@ TWebForm* PageForm = nullptr; // the one form the page shows
 class TWebForm final : public TFormBackend {
 public:
     explicit TWebForm(TFormCore& core) : Core(core) {
-        const TFormDescription& description = core.Description();
-        CreatePageForm(std::string(description.Name).c_str(),
-                       std::string(description.Caption).c_str());
+        AdoptPageForm();
         PageForm = this;
     }
 
@@ -68,10 +46,10 @@ public:
         }
     }
 
+    // Throws into the page, which then stops with an internal error, should
+    // it not show this row's control: it would be a page of another build.
     void CreateControl(std::size_t index, const TControlDescription& row) override {
-        CreatePageControl(static_cast<int>(index), row.Class == TControlClass::Button,
-                          std::string(row.Name).c_str(), std::string(row.Caption).c_str(),
-                          AlignmentName(row.Alignment));
+        AdoptPageControl(static_cast<int>(index), std::string(row.Name).c_str());
     }
 
     void SetTabOrder(std::span<const std::size_t> tabStops) override {
@@ -79,9 +57,8 @@ public:
         SetPageTabOrder(indices.data(), static_cast<int>(indices.size()));
     }
 
-    void SetFont(const TFont& font) override {
-        SetPageFont(std::string(font.Name).c_str(), font.Size);
-    }
+    // The page's style has it.
+    void SetFont(const TFont& /*font*/) override {}
 
     int Dpi() const override { return DesignDpi; }
 
@@ -92,10 +69,8 @@ public:
     TBounds WorkArea() const override { return Frame(); }
     void SetFrame(const TBounds& /*frame*/) override {}
 
-    void MoveControl(std::size_t index, const TBounds& bounds) override {
-        MovePageControl(static_cast<int>(index), bounds.Left, bounds.Top, bounds.Width,
-                        bounds.Height);
-    }
+    // The browser keeps each control at its anchors.
+    void MoveControl(std::size_t /*index*/, const TBounds& /*bounds*/) override {}
 
     void Show() override { ShowPageForm(); }
 
@@ -107,16 +82,10 @@ public:
     }
 
     void Dispatch(int event) {
-        switch (event) {
-        case Resized:
-            Core.ClientResized();
-            break;
-        case CloseRequested:
+        if (event == CloseRequested) {
             Core.Closed();
-            break;
-        default:
+        } else {
             Core.Clicked(static_cast<std::size_t>(event));
-            break;
         }
     }
 
