@@ -6,7 +6,7 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-de
 DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-x11)
 TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qemu-user weston
     at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian devscripts file
-    man-db diffoscope-minimal libxtst-dev chromium firefox-esr orca
+    man-db diffoscope-minimal libxtst-dev chromium firefox-esr webkit2gtk-driver orca
     python3-xlib)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils nsis unzip osslsigncode
     openssl)

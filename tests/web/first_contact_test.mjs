@@ -6,9 +6,9 @@
 // Usage: node first_contact_test.mjs WEB_FOLDER UNZIPPED_FOLDER
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
+import { beforeTheProgram } from './behaviour.mjs';
 import {
-  check, dialogOpen, exitCode, focused, launchChromium, launchFirefox, open, report, seenText, serve,
-  settle, waitForExit,
+  check, dialogOpen, focused, launchChromium, launchFirefox, open, report, seenText, serve, waitForExit,
 } from './harness.mjs';
 
 const [folder, unzipped] = process.argv.slice(2);
@@ -91,55 +91,7 @@ for (const { way, browser = chromium, where, says, code = null, before, after } 
 await jitless.close();
 await withoutSimd.close();
 
-// A slow connection, the program's script arriving seconds after the rest:
-// from the first part on, the form is there with the focus on Cancel, and
-// after a moment a line says it is starting; what the user does meanwhile
-// waits for the program, which then does it exactly once.
-const early = [
-  { way: 'a click on the sort button', act: (tab) => tab.click('#btnSoftArray'), box: true },
-  { way: 'Shift+Tab to the sort button, then Enter', box: true, act: async (tab) => {
-    await tab.keyboard.down('Shift');
-    await tab.keyboard.press('Tab');
-    await tab.keyboard.up('Shift');
-    await tab.keyboard.press('Enter');
-  } },
-  { way: 'a click on Ok', act: (tab) => tab.click('#ButtonOk'), box: false },
-];
-for (const { way, act, box } of early) {
-  const context = await chromium.createBrowserContext();
-  const tab = await context.newPage();
-  await tab.setViewport({ width: 714, height: 614 });
-  const arrived = tab.goto(`${host.url}?slow`);
-  await tab.waitForFunction(() => document.activeElement?.tagName === 'BUTTON', { timeout: 2500 }).catch(() => {});
-  const waiting = await tab.evaluate(() => typeof Module === 'object' && Module.ccall === undefined);
-  check(waiting && await focused(tab) === 'ButtonCancel',
-        `${way}: before the program has arrived, the form has the focus on Cancel`);
-  const surface = await tab.evaluate(() => JSON.stringify(document.getElementById('ButtonOk').getBoundingClientRect()));
-  await act(tab);
-  if (box) {
-    await tab.waitForFunction(() => document.getElementById('starting')?.checkVisibility(), { timeout: 2500 })
-      .catch(() => {});
-    check(await seenText(tab, '#starting') === 'Sort Demo is starting…',
-          `${way}: while it waits, the page says it is starting, got ${JSON.stringify(await seenText(tab, '#starting'))}`);
-  }
-  await arrived;
-  if (box) {
-    await tab.waitForFunction(() => document.querySelector('dialog')?.open === true, { timeout: 10000 })
-      .catch(() => {});
-    check(await seenText(tab, 'dialog p') === 'Array is sorted.', `${way}: once the program runs, the box opens`);
-    await tab.keyboard.press('Enter');
-    await tab.waitForFunction(() => !document.querySelector('dialog'));
-    await settle(tab);
-    check(!(await dialogOpen(tab)) && await exitCode(tab) === null, `${way}: and only once`);
-    check(await seenText(tab, '#starting') === null, `${way}: the line that it is starting has gone`);
-    const after = await tab.evaluate(() => JSON.stringify(document.getElementById('ButtonOk').getBoundingClientRect()));
-    check(after === surface, `${way}: the controls have not moved (${surface}, then ${after})`);
-  } else {
-    const code = await waitForExit(tab);
-    check(code === '0', `${way}: once the program runs, it ends with exit code 0, got ${code}`);
-  }
-  await context.close();
-}
+await beforeTheProgram(chromium, 'Chromium', host);
 
 // Offline after one visit: the host is gone, and the page still opens and
 // sorts.

@@ -26,11 +26,12 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.png': 'image/p
                 '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
 
 // Serves `folder` on a free local port until stop(), compressed as common
-// hosts compress when `compress` is set. A page asked for with ?slow arrives
-// in two parts: everything before its last script at once, the rest
-// `slowSeconds` later, as over a slow connection.
-export async function serve(folder, { slowSeconds = 3, compress = false } = {}) {
+// hosts compress when `compress` is set. A page asked for with ?held arrives
+// in two parts, as over a slow connection: everything before its last
+// script at once, the rest once release() is called.
+export async function serve(folder, { compress = false } = {}) {
   const sockets = new Set();
+  const held = [];
   const server = createServer(async (request, response) => {
     const address = new URL(request.url, 'http://x');
     const path = normalize(decodeURIComponent(address.pathname));
@@ -47,13 +48,13 @@ export async function serve(folder, { slowSeconds = 3, compress = false } = {}) 
       headers['Content-Encoding'] = 'gzip';
     }
     response.writeHead(200, headers);
-    if (!address.searchParams.has('slow')) {
+    if (!address.searchParams.has('held')) {
       response.end(body);
       return;
     }
     const split = body.lastIndexOf('<script');
     response.write(body.subarray(0, split));
-    setTimeout(() => response.end(body.subarray(split)), slowSeconds * 1000);
+    held.push(() => response.end(body.subarray(split)));
   });
   server.on('connection', (socket) => {
     sockets.add(socket);
@@ -64,6 +65,7 @@ export async function serve(folder, { slowSeconds = 3, compress = false } = {}) 
   return {
     origin,
     url: `${origin}/sortdemo.html`,
+    release: () => held.splice(0).forEach((end) => end()),
     // Gone as a host that went offline: no connection is answered.
     stop: () => new Promise((resolve) => {
       server.close(resolve);
@@ -115,11 +117,10 @@ export async function waitForExit(page) {
 // Lets the program's loop take what the page queued.
 export const settle = (page) => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
 
-// The text of the element as a user sees it, or null when it is not to be
-// seen: hidden, transparent, outside the window, or drawing nothing (its
-// pixels are the same with it made invisible).
-export async function seenText(page, selector) {
-  const shown = await page.evaluate((selector) => {
+// The text of the element and where it is, when it is shown: not hidden,
+// not transparent, and inside the window; else null.
+export function shownText(page, selector) {
+  return page.evaluate((selector) => {
     const element = document.querySelector(selector);
     if (!element?.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true })) {
       return null;
@@ -130,6 +131,13 @@ export async function seenText(page, selector) {
     return inside ? { text: element.textContent,
                       clip: { x: r.left, y: r.top, width: r.width, height: r.height } } : null;
   }, selector);
+}
+
+// The text of the element as a user sees it, or null when it is not to be
+// seen: not shown, or drawing nothing (its pixels are the same with it made
+// invisible).
+export async function seenText(page, selector) {
+  const shown = await shownText(page, selector);
   if (shown === null) {
     return null;
   }
