@@ -32,14 +32,17 @@ start_virtual_display() {
     DBUS_SESSION_BUS_PID=$(sed -n 2p <<<"$bus")
     XSESSION_PIDS+=("$DBUS_SESSION_BUS_PID")
     # A window manager that meets the server before it is quite ready gives
-    # up at once; then it is started again.
-    local attempt wm
+    # up at once; then it is started again. Openbox takes over the screen
+    # before it has finished starting, and a window mapped in between may be
+    # left waiting (its request kept in openbox's own queue, which it looks at
+    # only when more input comes): programs start once it says it is done.
+    local attempt wm ready=$XDG_RUNTIME_DIR/window-manager-ready
     for attempt in 1 2 3; do
         # Its log goes to the session's folder, not the home folder's cache.
-        XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache openbox >/dev/null 2>&1 &
+        XDG_CACHE_HOME=$XDG_RUNTIME_DIR/cache openbox --startup "touch '$ready'" >/dev/null 2>&1 &
         wm=$!
         for tries in $(seq 100); do
-            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            if [ -e "$ready" ]; then
                 XSESSION_PIDS+=("$wm")
                 return 0
             fi
