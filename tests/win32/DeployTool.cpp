@@ -8,10 +8,12 @@
 //                                    the same with the command registered as
 //                                    VALUE under HKLM\KEY (64-bit view)
 //   deploy_tool value KEY VALUE      prints that registered value in UTF-8
-//   deploy_tool hold FILE SECONDS    keeps FILE open for SECONDS, as another
-//                                    program may, so that it cannot be deleted
-//   deploy_tool take NAME SECONDS    holds a mutex of that name for SECONDS,
-//                                    made as any user's program makes one
+//   deploy_tool hold FILE            keeps FILE open, as another program may,
+//                                    so that it cannot be deleted, until its
+//                                    standard input ends
+//   deploy_tool take NAME            holds a mutex of that name, made as any
+//                                    user's program makes one, until its
+//                                    standard input ends
 //   deploy_tool show TITLE BUTTON    waits for a window titled TITLE with
 //                                    that button, prints the window's texts
 //   deploy_tool answer TITLE BUTTON  the same, then presses the button
@@ -151,8 +153,14 @@ int Answer(const wchar_t* title, const wchar_t* button, bool press) {
 
 } // namespace
 
-// Says so once the file is held, then holds it for the time given.
-int Hold(const wchar_t* path, int seconds) {
+// Returns once standard input has ended: the test is done with what is held.
+void UntilInputEnds() {
+    while (std::getchar() != EOF) {
+    }
+}
+
+// Says so once the file is held, then holds it until standard input ends.
+int Hold(const wchar_t* path) {
     HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -161,13 +169,13 @@ int Hold(const wchar_t* path, int seconds) {
     }
     std::printf("holding\n");
     std::fflush(stdout);
-    Sleep(static_cast<DWORD>(seconds) * 1000);
+    UntilInputEnds();
     CloseHandle(file);
     return 0;
 }
 
-// Says so once the mutex is held, then holds it for the time given.
-int Take(const wchar_t* name, int seconds) {
+// Says so once the mutex is held, then holds it until standard input ends.
+int Take(const wchar_t* name) {
     HANDLE mutex = CreateMutexW(nullptr, FALSE, name);
     if (mutex == nullptr) {
         std::printf("cannot make %ls (error %lu)\n", name, GetLastError());
@@ -175,7 +183,7 @@ int Take(const wchar_t* name, int seconds) {
     }
     std::printf("holding\n");
     std::fflush(stdout);
-    Sleep(static_cast<DWORD>(seconds) * 1000);
+    UntilInputEnds();
     CloseHandle(mutex);
     return 0;
 }
@@ -208,17 +216,17 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"value" && argc == 4) {
         return PrintUtf8(Registered(argv[2], argv[3]));
     }
-    if (verb == L"hold" && argc == 4) {
-        return Hold(argv[2], _wtoi(argv[3]));
+    if (verb == L"hold" && argc == 3) {
+        return Hold(argv[2]);
     }
-    if (verb == L"take" && argc == 4) {
-        return Take(argv[2], _wtoi(argv[3]));
+    if (verb == L"take" && argc == 3) {
+        return Take(argv[2]);
     }
     if ((verb == L"show" || verb == L"answer") && argc == 4) {
         return Answer(argv[2], argv[3], verb == L"answer");
     }
     std::printf("usage: deploy_tool run COMMAND_LINE [TEMP] | registered KEY VALUE [TEMP] |"
-                " value KEY VALUE | hold FILE SECONDS | take NAME SECONDS |"
+                " value KEY VALUE | hold FILE | take NAME |"
                 " show TITLE BUTTON | answer TITLE BUTTON\n");
     return 2;
 }

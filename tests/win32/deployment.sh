@@ -16,3 +16,26 @@ deploy() {
 # deployment tool does, and returns its exit code.
 uninstall_with() { deploy registered "$key_path" "$@"; }
 registered() { deploy value "$key_path" "$1"; }
+# holding VERB THING...: runs `deploy VERB THING` (hold a file, take a mutex
+# name) in the background until release_held, and returns once it holds.
+holding() {
+    HELD_RELEASE=$(mktemp -u)
+    mkfifo "$HELD_RELEASE"
+    # Straight from the tool: a pipe would hold its line back.
+    wine "$build/deploy_tool.exe" "$@" <"$HELD_RELEASE" >"$HELD_RELEASE.out" &
+    HELD_PID=$!
+    exec {HELD_WRITER}>"$HELD_RELEASE"
+    local tries
+    for tries in $(seq 300); do
+        grep -q holding "$HELD_RELEASE.out" 2>/dev/null && return 0
+        kill -0 "$HELD_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "FAIL: deploy $* does not hold: $(cat "$HELD_RELEASE.out")"
+    return 1
+}
+release_held() {
+    exec {HELD_WRITER}>&-
+    wait "$HELD_PID"
+    rm -f "$HELD_RELEASE" "$HELD_RELEASE.out"
+}

@@ -103,18 +103,13 @@ rm -rf "$(unix_path "$default")"
 # and keeps the entry, the shortcut and the uninstaller, so that it can run
 # again, and does once the file is free.
 setup ""
-deploy hold "$default\\readme.txt" 15 >"$work/holding" &
-holder=$!
-for _ in $(seq 100); do
-    grep -q holding "$work/holding" && break
-    sleep 0.1
-done
+holding hold "$default\\readme.txt" || exit 1
 uninstall_with QuietUninstallString
 check "with a file held: the uninstall ends with exit code 2, got $?" test $? -eq 2
 check "the entry stays" test "$(registered InstallLocation)" = "$default"
 check "the shortcut stays" test -e "$shortcut"
 check "the uninstaller stays" test -f "$(unix_path "$default")/Uninstall.exe"
-wait "$holder"
+release_held
 uninstall_with QuietUninstallString
 check "once it is free, the uninstall ends with exit code 0, got $?" test $? -eq 0
 check_gone "once it is free" "$default"

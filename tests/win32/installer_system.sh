@@ -134,12 +134,7 @@ check "the folder there already is left as it was" test -z "$(ls -A "$(unix_path
 # The lock's name, taken by another user's program: every setup refuses with
 # exit code 5, and says why when it is not silent.
 setup ""
-deploy take "$lock" 600 >"$work/taking" &
-taker=$!
-for _ in $(seq 100); do
-    grep -q holding "$work/taking" && break
-    sleep 0.1
-done
+holding take "$lock" || exit 1
 setup ""
 check "with the lock's name taken, the install ends with exit code 5, got $?" test $? -eq 5
 uninstall
@@ -152,8 +147,7 @@ wait "$interactive"
 status=$?
 check "interactively, it says so, got: $said" grep -qF "holds the name by which its setups know each other" <<<"$said"
 check "and ends with exit code 5, got $status" test "$status" -eq 5
-wineserver -k # ends the program that took it
-wait "$taker"
+release_held
 uninstall
 check "once the name is free, the uninstall ends with exit code 0, got $?" test $? -eq 0
 
