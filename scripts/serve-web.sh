@@ -8,8 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 port=${1:-8000}
 python3 "$root/scripts/lib/serve_folder.py" "$port" "$root/build/web/web" --check
 source "$root/scripts/lib/packages.sh"
-source "$root/scripts/lib/web.sh"
-
 install_packages "${WEB_PACKAGES[@]}"
+source "$root/scripts/lib/web.sh" # once Node is there
 build_web "$root/build/web" -DBUILD_TESTING=OFF
 exec python3 "$root/scripts/lib/serve_folder.py" "$port" "$root/build/web/web"

@@ -1,23 +1,112 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, builds with warnings as errors
-# and runs every test; builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the in-process tests and the lost
-# display's; then cross-builds the Windows program and runs its tests under
-# Wine; then cross-builds the ARM64 Linux program and runs its tests under
-# qemu; then builds the web program and runs its tests under Node and in
-# Chromium.
-set -euo pipefail
+# Installs what the build and the tests need, builds the program for every
+# platform with warnings as errors and runs every test:
+#   build/windows   cross-built with mingw-w64; its tests under Wine
+#   build/test      Linux (Qt), as a release; its tests
+#   build/arm64     cross-built for ARM64 Linux; its tests under qemu
+#   build/web-test  built with Emscripten; its tests under Node and in
+#                   Chromium, Firefox ESR and WebKit
+#   build/sanitize  AddressSanitizer and UndefinedBehaviorSanitizer; the
+#                   in-process tests and the lost display's
+# and then builds the releases of the first three again, as a second builder
+# would, and compares them byte for byte (packaging.reproducible). The builds
+# take turns on every core; beside them, the tests of each build run once it
+# is built, one build's tests at a time (tests share no display, Wine prefix,
+# port or home folder). At the end: each test run's output, every skipped
+# test with its reason, and the time each build and each test run took, on
+# the clock and of the processors. Exits 1 if any build or test failed.
+set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/packages.sh"
-add_arm64_architecture
+started=$SECONDS
+add_arm64_architecture || exit 1
 install_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-    "${WINDOWS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
-install_npm
+    "${WINDOWS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${WEB_PACKAGES[@]}" || exit 1
+install_npm || exit 1
+source "$root/scripts/lib/web.sh"
+installed=$((SECONDS - started))
 jobs=$(nproc)
+runs=$root/build/test-runs
+rm -rf "$runs"
+mkdir -p "$runs"
+failed=0
+
+# Sets CPU to the processor time, in seconds, that the children of this
+# shell (or subshell) have used so far: the second line of `times`, which
+# must run in the shell itself (a fork starts counting anew).
+children_cpu() {
+    local file
+    file=$(mktemp)
+    times >"$file"
+    CPU=$(awk 'NR == 2 { total = 0
+        for (i = 1; i <= 2; ++i) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] }
+        printf "%d", total }' "$file")
+    rm -f "$file"
+}
+
+# build NAME CONFIGURE_ARGUMENTS... [-- TARGETS...]: configures and builds
+# build/NAME, and notes how long it took.
+build() {
+    local name=$1 options=() targets=() status
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift && targets=(--target "$@")
+    echo "== Building $name"
+    (
+        start=$SECONDS
+        cmake -S "$root" -B "$root/build/$name" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${options[@]}" \
+            >/dev/null && cmake --build "$root/build/$name" -j"$jobs" "${targets[@]}"
+        status=$?
+        children_cpu
+        echo "$name|build|$((SECONDS - start))|$CPU|$status" >>"$runs/times"
+        exit "$status"
+    )
+    status=$?
+    [ "$status" -eq 0 ] || failed=1
+    return "$status"
+}
+
+# run_tests NAME BUILD COMMAND...: runs tests of build/BUILD, with a home
+# folder of their own, into $runs/NAME.log, with the tests that skipped
+# listed after them; marks them done. Run it in a subshell of its own, which
+# counts its processor time.
+run_tests() {
+    local name=$1 build=$2 start=$SECONDS home status
+    shift 2
+    echo "== Testing $name"
+    home=$(mktemp -d)
+    HOME=$home XDG_CONFIG_HOME= XDG_CACHE_HOME= XDG_DATA_HOME= "$@" >"$runs/$name.log" 2>&1
+    status=$?
+    rm -rf "$home"
+    list_skipped "$root/build/$build" >>"$runs/$name.log"
+    children_cpu
+    echo "$name|tests|$((SECONDS - start))|$CPU|$status" >>"$runs/times"
+    echo "== Tests of $name ended with $status after $((SECONDS - start)) s"
+    touch "$runs/$name.done"
+}
+# after NAME: waits until the tests of NAME are done.
+after() {
+    until [ -e "$runs/$1.done" ]; do
+        sleep 1
+    done
+}
+# queue_tests NAME BUILD COMMAND...: runs them in the background, once the
+# tests queued before them are done: one test run at a time, beside the
+# builds.
+queued=
+queue_tests() {
+    local before=$queued
+    queued=$1
+    ( [ -z "$before" ] || after "$before"; run_tests "$@" ) &
+}
 
 # Lists the tests of build $1's last run that skipped, each with the reason
 # it gave.
 list_skipped() {
+    [ -f "$1/Testing/Temporary/LastTest.log" ] || return 0
     awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
          /: Skipped$/ { getline reason }
          /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ {
@@ -26,41 +115,55 @@ list_skipped() {
          }' build="${1#"$root"/}" "$1/Testing/Temporary/LastTest.log"
 }
 
-cmake -S "$root" -B "$root/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$root/build/test" -j"$jobs"
-ctest --test-dir "$root/build/test" --output-on-failure -j"$jobs"
-list_skipped "$root/build/test"
+# The Windows tests take longest, waiting on Wine: first.
+build windows -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" &&
+    queue_tests windows windows bash "$root/tests/win32/with_wine.sh" \
+        ctest --test-dir "$root/build/windows" --output-on-failure -j"$jobs"
+windows_built=$?
+
+# A release: the reproducibility test compares it with a second builder's.
+build test -DCMAKE_BUILD_TYPE=Release &&
+    queue_tests test test ctest --test-dir "$root/build/test" --output-on-failure -j"$jobs" -LE release
+test_built=$?
+
+build arm64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" &&
+    queue_tests arm64 arm64 ctest --test-dir "$root/build/arm64" --output-on-failure -j"$jobs"
+arm64_built=$?
+
+build web-test "${WEB_OPTIONS[@]}" &&
+    queue_tests web-test web-test ctest --test-dir "$root/build/web-test" --output-on-failure -j"$jobs"
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS="$sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
-cmake --build "$root/build/sanitize" -j"$jobs" --target sorting_tests platform_common_tests \
-    first_draws formmain_headless_tests formmain_tests platform_qt_tests platform_qt_x11_tests \
-    sortdemo
 # The emulated processors run the plain build's tests only: the sanitizers'
 # shadow memory does not fit under the emulator.
-ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" -L 'unit|offscreen|display' \
-    -E '^sorting\.on_'
-list_skipped "$root/build/sanitize"
+build sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitizers" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -- sorting_tests platform_common_tests first_draws \
+    formmain_headless_tests formmain_tests platform_qt_tests platform_qt_x11_tests sortdemo &&
+    queue_tests sanitize sanitize ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs" \
+        -L 'unit|offscreen|display' -E '^sorting\.on_'
 
-cmake -S "$root" -B "$root/build/windows" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$root/build/windows" -j"$jobs"
-bash "$root/tests/win32/with_wine.sh" \
-    ctest --test-dir "$root/build/windows" --output-on-failure -j"$jobs"
-list_skipped "$root/build/windows"
+# The second builder's builds, beside the tests; in build/test too, once
+# its other tests are done with that folder.
+if [ "$windows_built" -eq 0 ] && [ "$test_built" -eq 0 ] && [ "$arm64_built" -eq 0 ]; then
+    (after test && run_tests release test ctest --test-dir "$root/build/test" --output-on-failure -L release)
+else
+    failed=1
+fi
+wait
 
-cmake -S "$root" -B "$root/build/arm64" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$root/build/arm64" -j"$jobs"
-ctest --test-dir "$root/build/arm64" --output-on-failure -j"$jobs"
-list_skipped "$root/build/arm64"
+for name in windows test arm64 web-test sanitize release; do
+    [ -f "$runs/$name.log" ] || continue
+    echo "== Tests of $name"
+    cat "$runs/$name.log"
+done
 
-source "$root/scripts/lib/web.sh"
-build_web "$root/build/web-test" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-ctest --test-dir "$root/build/web-test" --output-on-failure -j"$jobs"
-list_skipped "$root/build/web-test"
+echo "== Time taken, in seconds: on the clock, and of the processors"
+printf '%-20s %-6s %6s %6s\n' install - "$installed" -
+while IFS='|' read -r name what seconds cpu status; do
+    printf '%-20s %-6s %6s %6s  %s\n' "$name" "$what" "$seconds" "$cpu" \
+        "$([ "$status" -eq 0 ] || echo "FAILED ($status)")"
+    [ "$status" -eq 0 ] || failed=1
+done <"$runs/times"
+children_cpu
+printf '%-20s %-6s %6s %6s\n' all - "$((SECONDS - started))" "$CPU"
+exit "$failed"

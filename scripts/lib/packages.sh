@@ -15,9 +15,11 @@ WEB_PACKAGES=(cmake make librsvg2-bin emscripten)
 # The ARM64 Linux build: Debian's cross toolchain, and the arm64 copies of Qt
 # and its X11 platform plugin beside the host's (multiarch), which the arm64
 # program and its tests use under emulation (qemu-user's qemu-aarch64, called
-# by name: nothing is registered with the kernel to run arm64 files).
+# by name: nothing is registered with the kernel to run arm64 files); and
+# GoogleTest's arm64 build.
 ARM64_PACKAGES=(cmake make crossbuild-essential-arm64 qt6-base-dev:arm64
-    qt6-base-private-dev:arm64 qt6-qpa-plugins:arm64 librsvg2-bin dpkg-dev qemu-user)
+    qt6-base-private-dev:arm64 qt6-qpa-plugins:arm64 libgtest-dev:arm64 librsvg2-bin dpkg-dev
+    qemu-user)
 
 # Lets dpkg take arm64 packages beside the host's, once.
 add_arm64_architecture() {

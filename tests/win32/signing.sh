@@ -3,9 +3,10 @@
 # throwaway self-signed code-signing certificate made here, and checks that
 # the program, the installer and the uninstaller it installs (in the test's
 # Wine prefix: run it under with_wine.sh) carry intact SHA-256 signatures by
-# that certificate; that a second signed build, in another folder and at
-# another time, gives the same bytes; and that the usual build, given none,
-# is unsigned.
+# that certificate; that signing them again later (the program linked again,
+# the packages made again) gives the same bytes; and that the usual build,
+# given none, is unsigned. That a build is the same in any folder is the
+# reproducibility test's to show.
 # Usage: signing.sh SOURCE_DIR UNSIGNED_BUILD_DIR
 set -u
 source_dir=$1
@@ -22,17 +23,17 @@ export SORTDEMO_SIGNING_PASSWORD="not committed anywhere"
 openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/cert.pem" -out "$work/signer.p12" \
     -passout env:SORTDEMO_SIGNING_PASSWORD || { echo "FAIL: openssl pkcs12"; exit 1; }
 
-# signed_build FOLDER: the program in FOLDER/build, its installer in FOLDER/packages.
-signed_build() {
-    cmake -S "$source_dir" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-        -DSORTDEMO_SIGNING_CERTIFICATE="$work/signer.p12" >/dev/null &&
-        cmake --build "$1/build" -j"$(nproc)" >/dev/null &&
-        (cd "$1/build" && cpack -G NSIS -B "$1/packages" >/dev/null) ||
-        { echo "FAIL: the signed build in $1"; exit 1; }
+# The signed build: the program in $build.
+build=$work/signed/build
+cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
+    -DSORTDEMO_SIGNING_CERTIFICATE="$work/signer.p12" >/dev/null &&
+    cmake --build "$build" -j"$(nproc)" >/dev/null || { echo "FAIL: the signed build"; exit 1; }
+# package FOLDER: the signed build's installer, made into FOLDER.
+package() {
+    (cd "$build" && cpack -G NSIS -B "$1" >/dev/null) || { echo "FAIL: cpack into $1"; exit 1; }
+    ls "$1"/sortdemo-*-windows-x64.exe
 }
-signed_build "$work/first"
-build=$work/first/build
 
 # verify WHAT FILE: an intact signature that chains to the test's certificate.
 verify() {
@@ -42,23 +43,26 @@ verify() {
         bash -c 'grep -q "Signature verification: ok" <<<"$0" && grep -qi "sha256" <<<"$0"' "$output"
 }
 verify "sortdemo.exe" "$build/sortdemo.exe"
-installer=$(ls "$work"/first/packages/sortdemo-*-windows-x64.exe)
+cp "$build/sortdemo.exe" "$work/sortdemo.exe"
+installer=$(package "$work/first") || exit 1
 verify "the installer" "$installer"
 wine "$installer" /S '/D=C:\SignedTest'
 verify "the installed program" "$WINEPREFIX/drive_c/SignedTest/sortdemo.exe"
 verify "the installed uninstaller" "$WINEPREFIX/drive_c/SignedTest/Uninstall.exe"
-cp "$WINEPREFIX/drive_c/SignedTest/Uninstall.exe" "$work/first/Uninstall.exe"
+cp "$WINEPREFIX/drive_c/SignedTest/Uninstall.exe" "$work/Uninstall.exe"
 
-# Signed again, from another folder, later: the same bytes. (The second
-# install replaces the first.)
-signed_build "$work/second"
-again=$(ls "$work"/second/packages/sortdemo-*-windows-x64.exe)
+# Signed again, at least a second later, so that a signature that took the
+# time from the clock would differ: the same bytes. The second install
+# replaces the first.
+sleep 1
+rm "$build/sortdemo.exe"
+cmake --build "$build" >/dev/null || { echo "FAIL: the program linked again"; exit 1; }
+again=$(package "$work/second") || exit 1
 wine "$again" /S '/D=C:\SignedAgain'
-for pair in "sortdemo.exe|$build/sortdemo.exe|$work/second/build/sortdemo.exe" \
-    "the installer|$installer|$again" \
-    "the uninstaller|$work/first/Uninstall.exe|$WINEPREFIX/drive_c/SignedAgain/Uninstall.exe"; do
+for pair in "sortdemo.exe|$work/sortdemo.exe|$build/sortdemo.exe" "the installer|$installer|$again" \
+    "the uninstaller|$work/Uninstall.exe|$WINEPREFIX/drive_c/SignedAgain/Uninstall.exe"; do
     IFS='|' read -r what first second <<<"$pair"
-    check "$what, signed twice, is the same bytes" cmp -s "$first" "$second"
+    check "$what, signed again, is the same bytes" cmp -s "$first" "$second"
 done
 wine "$WINEPREFIX/drive_c/SignedAgain/Uninstall.exe" /S
 wineserver -w
