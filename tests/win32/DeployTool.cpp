@@ -153,38 +153,18 @@ int Answer(const wchar_t* title, const wchar_t* button, bool press) {
 
 } // namespace
 
-// Returns once standard input has ended: the test is done with what is held.
-void UntilInputEnds() {
+// Says so once `held` (a handle to `what`, or none) is held, then holds it
+// until standard input ends: the test is done with it.
+int HoldUntilInputEnds(HANDLE held, const wchar_t* what) {
+    if (held == nullptr || held == INVALID_HANDLE_VALUE) {
+        std::printf("cannot hold %ls (error %lu)\n", what, GetLastError());
+        return 1;
+    }
+    std::printf("holding\n");
+    std::fflush(stdout);
     while (std::getchar() != EOF) {
     }
-}
-
-// Says so once the file is held, then holds it until standard input ends.
-int Hold(const wchar_t* path) {
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        std::printf("cannot open %ls (error %lu)\n", path, GetLastError());
-        return 1;
-    }
-    std::printf("holding\n");
-    std::fflush(stdout);
-    UntilInputEnds();
-    CloseHandle(file);
-    return 0;
-}
-
-// Says so once the mutex is held, then holds it until standard input ends.
-int Take(const wchar_t* name) {
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, name);
-    if (mutex == nullptr) {
-        std::printf("cannot make %ls (error %lu)\n", name, GetLastError());
-        return 1;
-    }
-    std::printf("holding\n");
-    std::fflush(stdout);
-    UntilInputEnds();
-    CloseHandle(mutex);
+    CloseHandle(held);
     return 0;
 }
 
@@ -217,10 +197,14 @@ int wmain(int argc, wchar_t** argv) {
         return PrintUtf8(Registered(argv[2], argv[3]));
     }
     if (verb == L"hold" && argc == 3) {
-        return Hold(argv[2]);
+        return HoldUntilInputEnds(CreateFileW(argv[2], GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, 0, nullptr),
+                                  argv[2]);
     }
     if (verb == L"take" && argc == 3) {
-        return Take(argv[2]);
+        // A mutex of that name, made as any user's program makes one.
+        return HoldUntilInputEnds(CreateMutexW(nullptr, FALSE, argv[2]), argv[2]);
     }
     if ((verb == L"show" || verb == L"answer") && argc == 4) {
         return Answer(argv[2], argv[3], verb == L"answer");
