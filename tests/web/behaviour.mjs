@@ -2,7 +2,7 @@
 // browser: the page test runs it in Chromium and Firefox, the WebKit test in
 // WebKit.
 import {
-  check, designed, dialogOpen, exitCode, focused, open, seenText, settle, shownText, waitForExit,
+  check, designed, dialogOpen, exitCode, focused, open, seenText, serve, settle, shownText, waitForExit,
 } from './harness.mjs';
 
 export const same = (a, b) => a.length === b.length && a.every((value, i) => value === b[i]);
@@ -252,4 +252,41 @@ export async function beforeTheProgram(browser, name, host) {
     }
     await context.close();
   }
+}
+
+// The page opened as a file, as by a double-click: the form, a box, and Ok.
+export async function fromAFile(browser, name, page) {
+  const tab = await open(browser, `file://${page}`);
+  check(await focused(tab) === 'ButtonCancel', `${name}, from a file: the form, with the focus on Cancel`);
+  await tab.click('#btnSoftArray');
+  await tab.waitForFunction(() => document.querySelector('dialog')?.open === true);
+  check(await seenText(tab, 'dialog p') === 'Array is sorted.', `${name}, from a file: the box`);
+  await tab.keyboard.press('Enter');
+  await tab.waitForFunction(() => !document.querySelector('dialog'));
+  await tab.click('#ButtonOk');
+  const code = await waitForExit(tab);
+  check(code === '0', `${name}, from a file: Ok ends the program with exit code 0, got ${code}`);
+  await tab.close();
+}
+
+// Offline after one visit: the host is gone, and the page still opens and
+// sorts.
+export async function offlineAfterOneVisit(browser, name, folder) {
+  const visited = await serve(folder);
+  const context = await browser.createBrowserContext();
+  const tab = await open(context, visited.url);
+  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 })
+    .catch(() => {});
+  await visited.stop();
+  await tab.reload();
+  const opened = await tab.waitForFunction(() => document.activeElement?.tagName === 'BUTTON', { timeout: 10000 })
+    .then(() => true, () => false);
+  check(opened, `${name}, offline: the page opens again with its form`);
+  if (opened) {
+    await tab.click('#btnSoftArray');
+    await tab.waitForFunction(() => document.querySelector('dialog')?.open === true, { timeout: 5000 })
+      .catch(() => {});
+    check(await seenText(tab, 'dialog p') === 'Array is sorted.', `${name}, offline: the sort button still opens the box`);
+  }
+  await context.close();
 }

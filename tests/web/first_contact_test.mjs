@@ -6,30 +6,20 @@
 // Usage: node first_contact_test.mjs WEB_FOLDER UNZIPPED_FOLDER
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { beforeTheProgram } from './behaviour.mjs';
+import { beforeTheProgram, fromAFile, offlineAfterOneVisit } from './behaviour.mjs';
 import {
-  check, dialogOpen, focused, launchChromium, launchFirefox, open, report, seenText, serve, waitForExit,
+  check, launchChromium, launchFirefox, open, report, seenText, serve, waitForExit,
 } from './harness.mjs';
 
 const [folder, unzipped] = process.argv.slice(2);
 const host = await serve(folder);
 const chromium = await launchChromium();
 
-// The zip, unpacked and opened by a double-click: the form, a box, and Ok.
+// The zip, unpacked and opened by a double-click.
 {
   const firefox = await launchFirefox();
   for (const [name, browser] of [['Chromium', chromium], ['Firefox', firefox]]) {
-    const page = await open(browser, `file://${join(unzipped, 'sortdemo.html')}`);
-    check(await focused(page) === 'ButtonCancel', `${name}, from a file: the form, with the focus on Cancel`);
-    await page.click('#btnSoftArray');
-    await page.waitForFunction(() => document.querySelector('dialog')?.open === true);
-    check(await seenText(page, 'dialog p') === 'Array is sorted.', `${name}, from a file: the box`);
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => !document.querySelector('dialog'));
-    await page.click('#ButtonOk');
-    const code = await waitForExit(page);
-    check(code === '0', `${name}, from a file: Ok ends the program with exit code 0, got ${code}`);
-    await page.close();
+    await fromAFile(browser, name, join(unzipped, 'sortdemo.html'));
   }
   await firefox.close();
 }
@@ -93,27 +83,7 @@ await withoutSimd.close();
 
 await beforeTheProgram(chromium, 'Chromium', host);
 
-// Offline after one visit: the host is gone, and the page still opens and
-// sorts.
-{
-  const visited = await serve(folder);
-  const context = await chromium.createBrowserContext();
-  const tab = await open(context, visited.url);
-  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 })
-    .catch(() => {});
-  await visited.stop();
-  await tab.reload();
-  const opened = await tab.waitForFunction(() => document.activeElement?.tagName === 'BUTTON', { timeout: 10000 })
-    .then(() => true, () => false);
-  check(opened, 'offline, the page opens again with its form');
-  if (opened) {
-    await tab.click('#btnSoftArray');
-    await tab.waitForFunction(() => document.querySelector('dialog')?.open === true, { timeout: 5000 })
-      .catch(() => {});
-    check(await dialogOpen(tab), 'offline, the sort button still opens the box');
-  }
-  await context.close();
-}
+await offlineAfterOneVisit(chromium, 'Chromium', folder);
 
 // Colours: in the dark scheme every edge of a button stands 3:1 against
 // what is behind it, every text 4.5:1 against its background, and the focus

@@ -5,8 +5,8 @@
 // after one visit, JavaScript off, and WebAssembly without SIMD.
 // Usage: node webkit_test.mjs WEB_FOLDER
 import { join } from 'node:path';
-import { behaviour, beforeTheProgram } from './behaviour.mjs';
-import { check, focused, open, report, seenText, serve, waitForExit } from './harness.mjs';
+import { behaviour, beforeTheProgram, fromAFile, offlineAfterOneVisit } from './behaviour.mjs';
+import { check, open, report, seenText, serve } from './harness.mjs';
 import { launchWebKit } from './webkit.mjs';
 
 const [folder] = process.argv.slice(2);
@@ -15,41 +15,8 @@ const webkit = await launchWebKit();
 await behaviour(webkit, 'WebKit', host);
 await beforeTheProgram(webkit, 'WebKit', host);
 
-// Opened as a file: the form, a box, and Ok.
-{
-  const page = await open(webkit, `file://${join(folder, 'sortdemo.html')}`);
-  check(await focused(page) === 'ButtonCancel', 'from a file: the form, with the focus on Cancel');
-  await page.click('#btnSoftArray');
-  await page.waitForFunction(() => document.querySelector('dialog')?.open === true);
-  check(await seenText(page, 'dialog p') === 'Array is sorted.', 'from a file: the box');
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => !document.querySelector('dialog'));
-  await page.click('#ButtonOk');
-  const code = await waitForExit(page);
-  check(code === '0', `from a file: Ok ends the program with exit code 0, got ${code}`);
-  await page.close();
-}
-
-// Offline after one visit: the host is gone, and the page still opens and
-// sorts.
-{
-  const visited = await serve(folder);
-  const page = await open(webkit, visited.url);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 })
-    .catch(() => {});
-  await visited.stop();
-  await page.reload();
-  const opened = await page.waitForFunction(() => document.activeElement?.tagName === 'BUTTON', { timeout: 10000 })
-    .then(() => true, () => false);
-  check(opened, 'offline, the page opens again with its form');
-  if (opened) {
-    await page.click('#btnSoftArray');
-    await page.waitForFunction(() => document.querySelector('dialog')?.open === true, { timeout: 5000 })
-      .catch(() => {});
-    check(await seenText(page, 'dialog p') === 'Array is sorted.', 'offline, the sort button still opens the box');
-  }
-  await page.close();
-}
+await fromAFile(webkit, 'WebKit', join(folder, 'sortdemo.html'));
+await offlineAfterOneVisit(webkit, 'WebKit', folder);
 await webkit.close();
 
 // Browsers that cannot run the program: the form goes, and the page says
