@@ -224,8 +224,8 @@ public:
         return Focus();
     }
 
-    // Waits until the focus is on `control`, as the key just pressed or the
-    // activation should have put it; false if it is not there in time.
+    // Waits until the focus is on `control`, as the key just pressed should
+    // have put it; false if it is not there in time.
     bool FocusReaches(HWND control) const {
         const bool reached = WaitUntil([&] { return Focus() == control; });
         Settle(Main);
@@ -479,12 +479,10 @@ void CheckMessageBox(TProgram& program) {
     Check(IsWindowEnabled(program.Main) != FALSE, "the main window takes input again");
     // Wine may leave no window active once the box has gone; Windows
     // activates its owner. Either way, back in the window the focus must be
-    // on the button that brought the box. Under load it has been seen to
-    // arrive there only after a message sent behind the activation was
-    // answered: wait for it.
+    // on the button that brought the box.
     HWND sort = FindChild(program.Main, L"Fill, sort and check array");
     Activate(program.Main);
-    Check(program.FocusReaches(sort) && program.Focus() == sort,
+    Check(program.SettledFocus() == sort,
           "the focus is back on the sort button, got " + Describe(program.Focus()));
     Check(DefaultButtons(program.Main) == std::vector<HWND>{sort},
           "and only the sort button shows that Enter presses it");

@@ -63,7 +63,8 @@ check "the quiet uninstall string runs the uninstaller where it is, quoted, with
         grep -qF " /S _?="' "$values" "$product"
 
 echo "The installed program:"
-wine "$build/sortdemo_ui_test.exe" 96 "C:\\Program Files\\$product\\sortdemo.exe" | tr -d '\r'
+bash "$(dirname "$0")/at_dpi.sh" 96 --desktop 1280x1024 \
+    wine "$build/sortdemo_ui_test.exe" 96 "C:\\Program Files\\$product\\sortdemo.exe" | tr -d '\r'
 check "the installed program passes the UI test" test "${PIPESTATUS[0]}" -eq 0
 
 # The rest installs, reinstalls and uninstalls as an administrator would:
