@@ -19,15 +19,18 @@ start_weston "$socket" --backend=x11-backend.so --use-pixman --width=1000 --heig
 log=$XDG_RUNTIME_DIR/client.log
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client "$program" 2>"$log" &
 pid=$!
-# heard PATTERN: waits until the client's protocol log has a line matching it.
+# heard PATTERN [LINE]: waits until the client's protocol log has a line
+# matching it (after line LINE, if given); prints that line's number.
 heard() {
+    local found
     for _ in $(seq 100); do
-        grep -q "$1" "$log" && return 0
+        found=$(tail -n +"$((${2:-0} + 1))" "$log" | grep -n -m 1 "$1" | cut -d: -f1)
+        [ -n "$found" ] && echo "$((${2:-0} + found))" && return 0
         sleep 0.1
     done
     return 1
 }
-heard 'set_window_geometry' || { echo "FAIL: no window"; exit 1; }
+heard 'set_window_geometry' >/dev/null || { echo "FAIL: no window"; exit 1; }
 output=$(weston_output_window "$socket")
 
 # Where the compositor put the window: the pointer, moved onto it, enters
@@ -35,7 +38,7 @@ output=$(weston_output_window "$socket")
 # (Weston follows the pointer once it has entered weston's window, so it
 # starts outside.)
 xdotool mousemove 0 0 sleep 0.2 mousemove --window "$output" 500 400 mousemove_relative 1 1
-heard 'wl_pointer@[0-9]*\.enter' || { echo "FAIL: the pointer never met the window"; exit 1; }
+heard 'wl_pointer@[0-9]*\.enter' >/dev/null || { echo "FAIL: the pointer never met the window"; exit 1; }
 read -r x y <<<"$(grep -o 'wl_pointer@[0-9]*\.enter([0-9]*, wl_surface@[0-9]*, [0-9]*\.[0-9]*, [0-9]*' "$log" |
     tail -n 1 | sed 's/.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)$/\1 \2/')"
 width=$(grep -o 'set_window_geometry(0, 0, [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*$')
@@ -47,18 +50,21 @@ minimise_x=$((left + width - 63)) minimise_y=$((top + 16))
 ok_x=$((left + 667)) ok_y=$((top + 50))
 
 xdotool mousemove --window "$output" "$minimise_x" "$minimise_y" click 1
-check "the window's minimise button asks the compositor to minimise it" heard 'xdg_toplevel@[0-9]*\.set_minimized()'
+minimised=$(heard 'xdg_toplevel@[0-9]*\.set_minimized()')
+check "the window's minimise button asks the compositor to minimise it" test -n "$minimised"
+# Hidden, the window has lost the keyboard to nothing.
+hidden=$(heard 'wl_keyboard@[0-9]*\.leave' "$minimised")
+check "minimised, the window loses the keyboard" test -n "$hidden"
 xdotool mousemove --window "$output" "$ok_x" "$ok_y" click 1
 sleep 0.5 # for a click that reached Ok to end the program
 check "minimised, a click where Ok was reaches nothing and the program runs on" kill -0 "$pid"
 xdotool keydown --window "$output" super key --window "$output" Tab keyup --window "$output" super
-# Clicked again until the switcher has given the window back.
-for _ in $(seq 10); do
-    xdotool mousemove --window "$output" "$ok_x" "$ok_y" click 1
-    wait_for_exit "$pid" 1
-    status=$?
-    [ "$status" -eq 124 ] || break
-done
+# The switcher gives the window back with the keyboard.
+restored=$(heard 'wl_keyboard@[0-9]*\.enter' "${hidden:-0}")
+check "the window switcher gives the window back" test -n "$restored"
+xdotool mousemove --window "$output" "$ok_x" "$ok_y" click 1
+wait_for_exit "$pid" 10
+status=$?
 check "restored by the window switcher, a click on Ok ends the program with exit code 0, got $status" \
     test "$status" -eq 0
 
