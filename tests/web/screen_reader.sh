@@ -40,7 +40,8 @@ walk "on load, the page's title, then from the focused button to the footer line
     "Tab to the sort button|Tab|Fill, sort and check array push button" \
     "Space: the box's OK button and its text|space|OK push button;Array is sorted." \
     "Return: back on the sort button|Return|Fill, sort and check array push button" \
-    "read-all from the top: the buttons as seen, the footer line last|ctrl+Home KP_Add|Ok push button;Cancel push button;Fill, sort and check array push button;Exchange sort of 1000 random integers" \
+    "Control+Home: to the top of the page, on Ok|ctrl+Home|Ok push button" \
+    "read-all from the top: the buttons as seen, the footer line last|KP_Add|Ok push button;Cancel push button;Fill, sort and check array push button;Exchange sort of 1000 random integers" \
     "F6 to the address bar|F6|address" \
     "F6 back into the page|F6|Sort Demo document web" \
     "Tab to Cancel|Tab|Cancel push button" \
