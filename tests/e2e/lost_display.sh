@@ -2,7 +2,8 @@
 # Takes the display away while the program runs: the X server when idle,
 # with the message box up and during a storm of resizes; a nested weston
 # (on its X11 backend, for a seat to drive it with) during a storm of
-# fullscreen and maximise toggles; a protocol error from the compositor.
+# fullscreen and maximise toggles; a protocol error from the compositor; an
+# X server that takes no more requests while the program draws.
 # Each time the program must say so in exactly one line of its own, exit
 # with code 1, with no signal, no core dump, nothing from the sanitizers (in
 # the sanitizer build) and no hang.
@@ -69,6 +70,24 @@ for moment in "${x11_moments[@]}"; do
     esac
     take_display_and_check "${XSESSION_PIDS[0]}" "X11, $moment"
 done
+
+# The server stops taking the program's requests while the program still
+# hears from it, as in the moment before its end reaches the program: the
+# program learns of it only from a write that fails, which must not kill it.
+start_virtual_display || exit 1
+coproc cutter { exec "$here/x11_write_cut.py" "${DISPLAY#:}"; }
+XSESSION_PIDS+=("$cutter_PID")
+read -r -u "${cutter[0]}" proxied
+start_program DISPLAY=":$proxied"
+main=$(wait_for_window "Sort Demo")
+echo cut >&"${cutter[1]}"
+read -r -u "${cutter[0]}" _
+# Each size makes the program draw, and so write.
+(for size in $(seq 300 7 1200); do
+    xdotool windowsize "$main" "$size" $((size * 3 / 4)) 2>/dev/null
+done) &
+storm=$!
+check_ending "X11, a write to a server that stopped taking them"
 
 socket=sortdemo-lost
 for _ in $(seq "$storms"); do

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <csignal>
 #include <optional>
 #include <string>
 
@@ -152,6 +153,13 @@ public:
 } // namespace
 
 std::unique_ptr<TApplicationBackend> ConnectApplicationBackend() {
+    // The display's socket may close under a write: the X server ended, a
+    // forwarded display dropped. libxcb writes without MSG_NOSIGNAL, so that
+    // write would end the process by SIGPIPE, silently; ignored, it fails
+    // with EPIPE, which the connection reports as lost (see
+    // TLostDisplayReport). Set before Qt starts a thread; the program starts
+    // no other program, which would inherit it.
+    std::signal(SIGPIPE, SIG_IGN);
     std::unique_ptr<TQtApplication> application;
     {
         const TStartupMessages held;
