@@ -41,6 +41,11 @@ settled_pixels() {
     return 1
 }
 
+# Whether window $1 of the program is no longer shown.
+box_gone() {
+    ! xdotool search --onlyvisible --pid "$PID" 2>/dev/null | grep -qx "$1"
+}
+
 # Layout in pixels at 96 dots per inch: centres of Ok, Cancel and the sort button.
 OK_X=664 OK_Y=20 CANCEL_X=664 CANCEL_Y=51 SORT_X=617 SORT_Y=141
 
@@ -73,14 +78,14 @@ if [ -n "$BOX" ]; then
     check "the box says the array is sorted" \
         bash -c '"$0" sortdemo tree | grep -qxE " *label .Array is sorted.."' "$here/atspi.py"
     click_at "$MAIN" $OK_X $OK_Y
-    sleep 0.5
-    check "the main window takes no click while the box is up" kill -0 "$PID"
     # The click on the main window made the window manager focus it; give the
     # focus back to the box, as a user would, before pressing Return.
     timeout 10 xdotool windowactivate --sync "$BOX"
     xdotool key Return
-    sleep 0.5
-    check "Return dismisses the box" bash -c '! xdotool search --onlyvisible --pid "$0" 2>/dev/null | grep -qx "$1"' "$PID" "$BOX"
+    check "Return dismisses the box" eventually box_gone "$BOX"
+    # The program takes its input in order: the box gone, the click before
+    # the Return has been handled too.
+    check "the main window takes no click while the box is up" kill -0 "$PID"
 
     # The first box is made while the program is idle; every later one the
     # same way: they must look and behave alike.
@@ -92,8 +97,7 @@ if [ -n "$BOX" ]; then
         check "the second box looks exactly like the first" cmp -s "$work/first-box.rgb" "$work/second-box.rgb"
         timeout 10 xdotool windowactivate --sync "$BOX"
         xdotool key Escape
-        sleep 0.5
-        check "Escape dismisses it" bash -c '! xdotool search --onlyvisible --pid "$0" 2>/dev/null | grep -qx "$1"' "$PID" "$BOX"
+        check "Escape dismisses it" eventually box_gone "$BOX"
     fi
 fi
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Minimising on Wayland does not end the program: under a nested weston (on
 # its X11 backend, for a pointer and keys to drive it with) the window's own
-# minimise button hides it, a click where Ok was reaches nothing, the
+# minimise button hides it, a click where Ok was reaches nothing (the
+# program hears of no button), the
 # compositor's window switcher (Super+Tab) brings it back, and a click on Ok
 # then ends the program with exit code 0.
 # Usage: wayland_minimise.sh PATH_TO_SORTDEMO
@@ -56,12 +57,15 @@ check "the window's minimise button asks the compositor to minimise it" test -n 
 hidden=$(heard 'wl_keyboard@[0-9]*\.leave' "$minimised")
 check "minimised, the window loses the keyboard" test -n "$hidden"
 xdotool mousemove --window "$output" "$ok_x" "$ok_y" click 1
-sleep 0.5 # for a click that reached Ok to end the program
-check "minimised, a click where Ok was reaches nothing and the program runs on" kill -0 "$pid"
 xdotool keydown --window "$output" super key --window "$output" Tab keyup --window "$output" super
 # The switcher gives the window back with the keyboard.
 restored=$(heard 'wl_keyboard@[0-9]*\.enter' "${hidden:-0}")
 check "the window switcher gives the window back" test -n "$restored"
+# The compositor sends its events in order: the keyboard back, anything the
+# click sent the program has come before it.
+check "minimised, a click where Ok was reaches nothing and the program runs on" \
+    bash -c 'kill -0 "$0" && ! sed -n "$1,$2p" "$3" | grep -q "wl_pointer@[0-9]*\.button"' \
+    "$pid" "${minimised:-1}" "${restored:-\$}" "$log"
 xdotool mousemove --window "$output" "$ok_x" "$ok_y" click 1
 wait_for_exit "$pid" 10
 status=$?

@@ -17,6 +17,17 @@ check() {
     fi
 }
 
+# eventually COMMAND...: runs COMMAND until it succeeds, for up to ten
+# seconds; fails if it never does.
+eventually() {
+    local tries
+    for tries in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 report() {
     echo "$CHECKS_PASSED passed, $CHECKS_FAILED failed"
     [ "$CHECKS_FAILED" -eq 0 ]
