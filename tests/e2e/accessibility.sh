@@ -2,7 +2,8 @@
 # Reads the program as a screen reader does, through the accessibility bus
 # under a virtual X display: the main window by its caption as a window, its
 # buttons and label by their names, and after a press the message box as an
-# alert whose text is readable and whose OK button has the focus.
+# alert whose text is readable and whose OK button has the focus; the bus
+# going away while the program runs.
 # Usage: accessibility.sh PATH_TO_SORTDEMO
 set -u
 program=$1
@@ -40,5 +41,27 @@ check "the box's OK button has the focus" shows "$tree" "push button 'OK' focuse
 "$here/atspi.py" sortdemo press "Ok"
 wait_for_exit "$pid" 10
 check "Ok ends the program with exit code 0" test $? -eq 0
+
+# The accessibility bus going away under the program (its daemon ended, as
+# when the session's accessibility restarts) does not end it: the program
+# goes on taking input, and what it then tells the bus (a box, the focus)
+# goes nowhere, silently.
+"$program" 2>"$XDG_RUNTIME_DIR/stderr" &
+pid=$!
+main=$(wait_for_window "Sort Demo")
+"$here/atspi.py" sortdemo tree >/dev/null # the program is on the bus
+bus=$(pgrep -f "accessibility.conf .*$XDG_RUNTIME_DIR/at-spi/")
+kill $bus
+check "the accessibility bus has gone" eventually bash -c '! kill -0 "$0" 2>/dev/null' "$bus"
+click_at "$main" 617 141
+box=$(wait_for_transient "$main" "$pid")
+check "without the bus, the sort button still opens the box" test -n "$box"
+timeout 10 xdotool windowactivate --sync "$box"
+xdotool key Return
+check "and Return closes it" eventually bash -c '! xdotool search --onlyvisible --pid "$0" | grep -qx "$1"' "$pid" "$box"
+click_at "$main" 664 20
+wait_for_exit "$pid" 10
+check "and Ok ends the program with exit code 0" test $? -eq 0
+check "saying nothing" test ! -s "$XDG_RUNTIME_DIR/stderr"
 
 report
