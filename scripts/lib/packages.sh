@@ -3,13 +3,18 @@
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
     librsvg2-bin)
+# What the Linux test build needs to build and to run its unit and offscreen
+# tests (the emulated processors' runs are configured with it).
+TEST_BUILD_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev libxtst-dev
+    qemu-user)
 DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick dbus-x11)
-TEST_PACKAGES=(libgtest-dev googletest libbenchmark-dev qt6-base-private-dev qemu-user weston
-    at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian devscripts file
-    man-db diffoscope-minimal libxtst-dev chromium firefox-esr webkit2gtk-driver orca
-    python3-xlib)
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine icoutils nsis unzip osslsigncode
-    openssl)
+# What the end-to-end, packaging and screen reader tests run.
+TEST_PACKAGES=(weston at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian
+    devscripts file man-db diffoscope-minimal orca python3-xlib)
+BROWSER_PACKAGES=(chromium firefox-esr webkit2gtk-driver)
+# The Windows build, and Wine for its tests.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix icoutils nsis unzip osslsigncode openssl)
+WINE_PACKAGES=(wine wine64 fonts-wine)
 # The web build, with Debian's Emscripten.
 WEB_PACKAGES=(cmake make librsvg2-bin emscripten)
 # The ARM64 Linux build: Debian's cross toolchain, and the arm64 copies of Qt
@@ -45,9 +50,14 @@ install_packages() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
+    # The package lists are read once per run of a script, by whichever call
+    # comes first.
+    if [ -z "${PACKAGE_LISTS_UPDATED:-}" ]; then
+        "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q || return 1
+        PACKAGE_LISTS_UPDATED=1
+    fi
     # A library's arm64 copy must be at its host copy's version, so an
     # install may upgrade installed packages; it never removes one.
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q &&
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 \
-            install -y -q --no-install-recommends --no-remove "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 \
+        install -y -q --no-install-recommends --no-remove "${missing[@]}"
 }
