@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """A compositor's protocol error, produced on purpose: a proxy between one
 Wayland client and the compositor that passes every message both ways (file
 descriptors included), and once the client has settled (sent nothing for
@@ -6,12 +6,12 @@ half a second after its start) sends it the error a compositor sends for a
 request it rejects, wl_display.error, and closes the connection, as a
 compositor does.
 Usage: protocol_error.py LISTEN_SOCKET COMPOSITOR_SOCKET   (paths)"""
-import array
-import os
 import select
 import socket
 import struct
 import sys
+
+from passing import receive, send
 
 listen_path, compositor_path = sys.argv[1:]
 listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -20,28 +20,6 @@ listener.listen(1)
 client, _ = listener.accept()
 compositor = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
 compositor.connect(compositor_path)
-
-FD_ROOM = socket.CMSG_SPACE(28 * array.array("i").itemsize)
-
-
-def receive(source):
-    data, ancillary, _, _ = source.recvmsg(65536, FD_ROOM)
-    fds = array.array("i")
-    for level, kind, payload in ancillary:
-        if level == socket.SOL_SOCKET and kind == socket.SCM_RIGHTS:
-            fds.frombytes(payload[: len(payload) - len(payload) % fds.itemsize])
-    return data, list(fds)
-
-
-def send(target, data, fds):
-    """Sends data, with fds along its first byte, then closes our copies."""
-    ancillary = [(socket.SOL_SOCKET, socket.SCM_RIGHTS, array.array("i", fds))] if fds else []
-    while data:
-        sent = target.sendmsg([data], ancillary)
-        data, ancillary = data[sent:], []
-    for fd in fds:
-        os.close(fd)
-
 
 # The compositor's messages go to the client whole, so that the error comes
 # between two of them.

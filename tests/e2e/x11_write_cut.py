@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/python3 -B
 """A display that stops taking the program's requests while the program still
 hears from it: an X11 proxy between one client and an X server that passes
 every message both ways (file descriptors included) until a line "cut" comes
@@ -10,13 +10,12 @@ still reach the client, so that the test can make it draw, and so write.
 It prints the display number it serves, and "cut" once the cut is made.
 Its sockets are in the abstract namespace: it writes no file.
 Usage: x11_write_cut.py SERVER_DISPLAY   (a number, as in DISPLAY=:N)"""
-import array
 import os
 import select
 import socket
 import sys
 
-FD_ROOM = socket.CMSG_SPACE(16 * array.array("i").itemsize)
+from passing import receive, send
 
 
 def display_socket(number):
@@ -35,25 +34,6 @@ def listen_on_free_display():
         listener.listen(1)
         return listener, number
     sys.exit("no free display number")
-
-
-def receive(source):
-    data, ancillary, _, _ = source.recvmsg(65536, FD_ROOM)
-    fds = array.array("i")
-    for level, kind, payload in ancillary:
-        if level == socket.SOL_SOCKET and kind == socket.SCM_RIGHTS:
-            fds.frombytes(payload[: len(payload) - len(payload) % fds.itemsize])
-    return data, list(fds)
-
-
-def send(target, data, fds):
-    """Sends data, with fds along its first byte, then closes our copies."""
-    ancillary = [(socket.SOL_SOCKET, socket.SCM_RIGHTS, array.array("i", fds))] if fds else []
-    while data:
-        sent = target.sendmsg([data], ancillary)
-        data, ancillary = data[sent:], []
-    for fd in fds:
-        os.close(fd)
 
 
 listener, number = listen_on_free_display()
