@@ -11,11 +11,12 @@
 # and then builds the releases of the first three again, as a second builder
 # would, and compares them byte for byte (packaging.reproducible). The
 # packages the first build needs are installed before it, the others while
-# it builds. The builds take turns on every core; beside them, the tests of each build run once it
-# is built, one build's tests at a time (tests share no display, Wine prefix,
-# port or home folder). At the end: each test run's output, every skipped
-# test with its reason, and the time each build and each test run took, on
-# the clock and of the processors. Exits 1 if any build or test failed.
+# it builds. The builds take turns on every core; beside them, the tests of
+# each build run once it is built, one build's tests at a time and the
+# Windows tests beside them (tests share no display, Wine prefix, port or
+# home folder). At the end: each test run's output, every skipped test with
+# its reason, and the time each install, build and test run took, on the
+# clock and of the processors. Exits 1 if any install, build or test failed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/packages.sh"
@@ -133,11 +134,16 @@ after() {
 # queue_tests NAME BUILD GROUPS COMMAND...: runs them in the background, once
 # the tests queued before them are done and the package groups GROUPS (a
 # comma-separated list) are installed: one test run at a time, beside the
-# builds.
+# builds. The Windows tests, which mostly wait on Wine, have a queue of their
+# own beside the others.
 queued=
 queue_tests() {
     local before=$queued name=$1 build=$2 groups=$3
-    queued=$name
+    if [ "$name" = windows ]; then
+        before=
+    else
+        queued=$name
+    fi
     shift 3
     (
         [ -z "$before" ] || after "$before"
@@ -211,8 +217,10 @@ for name in test windows arm64 web-test sanitize release; do
     cat "$runs/$name.log"
 done
 for log in "$runs"/install.*.log; do
-    [ "$(cat "${log/install./installed.}" 2>/dev/null)" = 0 ] && continue
-    echo "== Installing the packages of ${log##*/install.}"
+    group=${log##*/install.}
+    group=${group%.log}
+    [ "$(cat "$runs/installed.$group")" = 0 ] && continue
+    echo "== Installing the packages of $group"
     cat "$log"
 done
 
