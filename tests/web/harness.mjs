@@ -134,16 +134,26 @@ export function shownText(page, selector) {
 }
 
 // The text of the element as a user sees it, or null when it is not to be
-// seen: not shown, or drawing nothing (its pixels are the same with it made
-// invisible).
+// seen: not shown, or drawing nothing (its pixels the same with it made
+// invisible). A browser's screenshot may show a frame from before the last
+// change (WebKit's, under load): the two pictures are taken again until they
+// differ, for up to five seconds.
 export async function seenText(page, selector) {
-  const shown = await shownText(page, selector);
-  if (shown === null) {
-    return null;
+  const until = Date.now() + 5000;
+  for (;;) {
+    const shown = await shownText(page, selector);
+    if (shown === null) {
+      return null;
+    }
+    const drawn = await page.screenshot({ clip: shown.clip });
+    await page.$eval(selector, (element) => { element.style.visibility = 'hidden'; });
+    const without = await page.screenshot({ clip: shown.clip });
+    await page.$eval(selector, (element) => { element.style.visibility = ''; });
+    if (Buffer.compare(drawn, without) !== 0) {
+      return shown.text;
+    }
+    if (Date.now() > until) {
+      return null;
+    }
   }
-  const drawn = await page.screenshot({ clip: shown.clip });
-  await page.$eval(selector, (element) => { element.style.visibility = 'hidden'; });
-  const without = await page.screenshot({ clip: shown.clip });
-  await page.$eval(selector, (element) => { element.style.visibility = ''; });
-  return Buffer.compare(drawn, without) === 0 ? null : shown.text;
 }

@@ -167,10 +167,15 @@ class Browser {
     this.args = args;
   }
 
+  // A command the driver has not answered within a minute fails, naming
+  // itself, rather than leaving the test to its time limit.
   async request(method, path, body) {
     const response = await fetch(`${this.origin}${path}`, {
       method, headers: { 'Content-Type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(60000),
+    }).catch((error) => {
+      throw new Error(`WebKit: ${method} ${path}: no answer (${error.message})`);
     });
     const { value } = await response.json();
     if (!response.ok) {
@@ -200,8 +205,12 @@ class Browser {
   }
 
   close() {
+    if (this.process.exitCode !== null || this.process.signalCode !== null) {
+      return Promise.resolve();
+    }
+    const exited = new Promise((resolve) => this.process.once('exit', resolve));
     this.process.kill();
-    return new Promise((resolve) => this.process.once('exit', resolve));
+    return exited;
   }
 }
 
