@@ -4,9 +4,10 @@ hears from it: an X11 proxy between one client and an X server that passes
 every message both ways (file descriptors included) until a line "cut" comes
 on its standard input. Then it shuts the reading side of its end of the
 client's connection, as the kernel does for a socket whose peer is going
-away: the client is told nothing until it writes, and its next write fails
-(EPIPE, and SIGPIPE unless the client ignores it). The server's messages
-still reach the client, so that the test can make it draw, and so write.
+away, and passes on what the client had sent until then: the client is told
+nothing until it writes, and its next write fails (EPIPE, and SIGPIPE unless
+the client ignores it). The server's messages still reach the client, so
+that the test can make it draw, and so write.
 It prints the display number it serves, and "cut" once the cut is made.
 Its sockets are in the abstract namespace: it writes no file.
 Usage: x11_write_cut.py SERVER_DISPLAY   (a number, as in DISPLAY=:N)"""
@@ -52,6 +53,14 @@ while True:
             break  # the test is done with us
         if line.strip() == "cut":
             client.shutdown(socket.SHUT_RD)
+            # What the client sent before the cut still goes to the server,
+            # so that a reply it waits for comes: after the cut it can only
+            # learn of it by writing.
+            while True:
+                data, fds = receive(client)
+                if not data:
+                    break
+                send(server, data, fds)
             sources.remove(client)
             print("cut", flush=True)
         continue
